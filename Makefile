@@ -1,0 +1,33 @@
+# The README's commands. Each installs what is missing, so a fresh Debian machine
+# needs nothing else.
+SHELL := /bin/bash
+BUILD := build
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev libgtest-dev libgmock-dev \
+            libbenchmark-dev fonts-wqy-microhei xvfb xauth
+
+.PHONY: deps configure build test run clean
+
+deps:
+	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:" $$missing; \
+	  $(SUDO) apt-get update -qq && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
+	fi
+
+configure: deps
+	@[ -f $(BUILD)/build.ninja ] || cmake --preset default
+
+build: configure
+	cmake --build --preset default
+
+test: build
+	ctest --preset default -j2
+
+run: build
+	@mkdir -p $(BUILD)/demo
+	$(BUILD)/bin/orvik $(BUILD)/demo/new.dat
+
+clean:
+	rm -rf $(BUILD)

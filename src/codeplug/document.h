@@ -1,0 +1,22 @@
+#pragma once
+
+#include "codeplug/codeplug.h"
+#include "codeplug/radio_info.h"
+
+#include <string>
+
+namespace orvik {
+
+// The one open document: the working copy every editor changes, and the copy as last
+// loaded or saved, which decides whether there is anything to lose.
+struct Document {
+    CodePlug working;
+    CodePlug saved;
+    CompanionSettings workingCompanion;
+    CompanionSettings savedCompanion;
+    std::string DocumentPath = "new.dat";
+    bool DocumentUntitled = true;
+    RadioInfo radioInfo;
+};
+
+} // namespace orvik

@@ -1,0 +1,45 @@
+#include "codeplug/radio_info.h"
+
+#include <cstdio>
+
+namespace orvik {
+namespace {
+
+std::string twoDigits(unsigned v) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%02u", v % 100);
+    return buf;
+}
+
+// Our short date form; ISO order reads the same to English and Chinese users.
+std::string shortDate(std::chrono::year_month_day d) {
+    return std::to_string(static_cast<int>(d.year())) + "-" +
+           twoDigits(static_cast<unsigned>(d.month())) + "-" +
+           twoDigits(static_cast<unsigned>(d.day()));
+}
+
+} // namespace
+
+RadioInfo NewRadioInfo(std::chrono::year_month_day today) {
+    const auto month = twoDigits(static_cast<unsigned>(today.month()));
+    const auto date = shortDate(today);
+    RadioInfo r;
+    r.SerialNumber.set(std::to_string(static_cast<int>(today.year())) + month +
+                       twoDigits(static_cast<unsigned>(today.day())) + "00000001");
+    r.ProductionDate.set(date);
+    r.ManufactureCode.set(month + "-1-E-1");
+    r.UserCode.set("001A");
+    r.InfoModelCode.set("RM40A");
+    r.FirmwareVersion.set("V3.00");
+    r.InfoBand = 3;
+    r.MaintenanceDate.set(date);
+    r.StockDate.set(date);
+    r.SellDate.set(date);
+    r.InfoAreaCode.set("");
+    r.MaintenanceDescription.set("");
+    r.DealerCode.set("");
+    r.Seller.set("");
+    return r;
+}
+
+} // namespace orvik

@@ -1,0 +1,154 @@
+#include "files/data_file.h"
+
+#include "app/app_context.h"
+#include "codeplug/codeplug_layout.h"
+#include "codeplug/models.h"
+#include "files/versions.h"
+#include "platform/file_io.h"
+
+#include <optional>
+#include <variant>
+
+namespace orvik {
+namespace {
+
+enum class LoadError { Missing, Unreadable, WrongSize, Corrupt };
+
+struct LoadedFile {
+    CodePlug plug;
+    CompanionSettings companion;
+};
+
+CompanionSettings readCompanion(const std::filesystem::path& dataFile) {
+    const auto bytes = ReadFileBytes(CompanionPath(dataFile));
+    if (!bytes || bytes->size() != kCompanionFileSize)
+        return {};
+    return DeserializeCompanion(std::span<const uint8_t, kCompanionFileSize>(bytes->data(), 6));
+}
+
+// The file is read and checked aside, so a refused file never touches the document.
+std::variant<LoadedFile, LoadError> readDataFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec))
+        return LoadError::Missing;
+    const auto bytes = ReadFileBytes(path);
+    if (!bytes)
+        return LoadError::Unreadable;
+    if (bytes->size() != kCodePlugFileSize)
+        return LoadError::WrongSize;
+    LoadedFile f{DeserializeCodePlug(
+                     std::span<const uint8_t, kCodePlugFileSize>(bytes->data(), kCodePlugFileSize)),
+                 readCompanion(path)};
+    if (CodePlugDefect(f.plug))
+        return LoadError::Corrupt;
+    return f;
+}
+
+void reportLoadError(AppContext& ctx, LoadError e) {
+    if (e == LoadError::WrongSize)
+        ctx.say(ctx.texts.msg.FileVersionError, Icon::Warning);
+    else
+        ctx.say(ctx.texts.msg.FileError, Icon::Warning);
+}
+
+// Saved copy first, then the working copy follows it, then the globals follow the record.
+void finishLoad(AppContext& ctx, const LoadedFile& f) {
+    ctx.doc.saved = f.plug;
+    ctx.doc.savedCompanion = f.companion;
+    ctx.doc.workingCompanion = ctx.doc.savedCompanion;
+    ctx.doc.working = ctx.doc.saved;
+    ApplyModelInfo(ctx.model, ctx.doc.working);
+}
+
+bool loadTemplateFile(AppContext& ctx, const std::filesystem::path& path, bool fallback) {
+    auto result = readDataFile(path);
+    if (auto* e = std::get_if<LoadError>(&result)) {
+        if (*e == LoadError::WrongSize || *e == LoadError::Corrupt)
+            reportLoadError(ctx, *e);
+        return false;
+    }
+    auto& f = std::get<LoadedFile>(result);
+    if (fallback) {
+        StoreModelInfo(ctx.model, f.plug);
+        f.plug.ChannelCount = 0;
+    }
+    finishLoad(ctx, f);
+    return true;
+}
+
+template <std::size_t N>
+bool writeBytes(const std::filesystem::path& p, const std::array<uint8_t, N>& b) {
+    return WriteFileWhole(p, std::span<const uint8_t>(b.data(), b.size()));
+}
+
+} // namespace
+
+std::filesystem::path CompanionPath(const std::filesystem::path& dataFile) {
+    std::string s = dataFile.string();
+    s.replace(s.size() >= 3 ? s.size() - 3 : 0, 3, "NVD");
+    return s;
+}
+
+bool OpenDocument(AppContext& ctx, const std::filesystem::path& path,
+                  const std::function<void()>& show) {
+    auto result = readDataFile(path);
+    if (auto* e = std::get_if<LoadError>(&result)) {
+        reportLoadError(ctx, *e);
+        return false;
+    }
+    const auto& f = std::get<LoadedFile>(result);
+    const auto version = VersionOfModel(f.plug.ModelCode.value());
+    if (!version) {
+        ctx.services.prompter.message("Model Error!", Icon::Warning, Buttons::Ok);
+        return false;
+    }
+    if (OfferVersionSwitch(ctx, *version))
+        return false;
+
+    ctx.model.QuietRangeCheck = 1;
+    finishLoad(ctx, f);
+    ctx.doc.DocumentPath = path.string();
+    if (show)
+        show();
+    ctx.doc.DocumentUntitled = false;
+    ctx.model.QuietRangeCheck = 0;
+    return true;
+}
+
+bool SaveDocument(AppContext& ctx, const std::filesystem::path& path) {
+    auto& doc = ctx.doc;
+    const auto previousSaved = doc.saved;
+    const auto previousCompanion = doc.savedCompanion;
+    StoreModelInfo(ctx.model, doc.working);
+    doc.savedCompanion = doc.workingCompanion;
+    doc.saved = doc.working;
+
+    if (!writeBytes(path, SerializeCodePlug(doc.saved)) ||
+        !writeBytes(CompanionPath(path), SerializeCompanion(doc.savedCompanion))) {
+        doc.saved = previousSaved;
+        doc.savedCompanion = previousCompanion;
+        ctx.say(ctx.texts.msg.FileError, Icon::Warning);
+        return false;
+    }
+    doc.DocumentPath = path.string();
+    doc.DocumentUntitled = false;
+    return true;
+}
+
+bool SaveOrSaveAs(AppContext& ctx) {
+    if (!ctx.doc.DocumentUntitled)
+        return SaveDocument(ctx, ctx.doc.DocumentPath);
+    const auto name = ctx.services.prompter.saveFileName(
+        ctx.doc.DocumentPath, ctx.tr(ctx.texts.msg.DataFile) + " (*.dat)");
+    return name && SaveDocument(ctx, *name);
+}
+
+bool LoadTemplate(AppContext& ctx, const std::filesystem::path& path) {
+    return loadTemplateFile(ctx, path, false);
+}
+
+bool LoadFallbackTemplate(AppContext& ctx, const std::filesystem::path& path) {
+    return loadTemplateFile(ctx, path, true);
+}
+
+} // namespace orvik

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "codeplug/codeplug.h"
+#include "codeplug/document.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace orvik {
+
+struct AppContext;
+
+// radio.dat goes with radio.NVD: the last three characters of the path are replaced.
+std::filesystem::path CompanionPath(const std::filesystem::path& dataFile);
+
+// Opens a data file with every check. On success the document is the file's, the
+// `show` step (opening the channel windows) runs while range warnings are silenced, and
+// DocumentPath becomes `path`. On any refusal the document stays exactly as it was.
+bool OpenDocument(AppContext& ctx, const std::filesystem::path& path,
+                  const std::function<void()>& show = {});
+
+// Writes the document whole to `path` and its companion file beside it. A failure shows
+// "file error." and leaves the document counted as modified, and the previous file intact.
+bool SaveDocument(AppContext& ctx, const std::filesystem::path& path);
+
+// Saves to DocumentPath, or asks for a name first while the document is untitled.
+bool SaveOrSaveAs(AppContext& ctx);
+
+bool LoadTemplate(AppContext& ctx, const std::filesystem::path& path);
+// As LoadTemplate, but the template's channels are dropped and it takes the current
+// model and band.
+bool LoadFallbackTemplate(AppContext& ctx, const std::filesystem::path& path);
+
+// True when there is nothing to lose: the working copy matches the saved copy in
+// everything the user can change.
+bool IsUnchanged(const Document& doc);
+
+} // namespace orvik

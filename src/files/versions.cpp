@@ -1,0 +1,111 @@
+#include "files/versions.h"
+
+#include "app/app_context.h"
+#include "files/data_file.h"
+#include "platform/ini_file.h"
+#include "shell/language_text.h"
+
+#include <charconv>
+#include <optional>
+
+namespace orvik {
+namespace {
+
+std::optional<int> positiveCount(const std::string& text) {
+    int n = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (text.empty() || ec != std::errc{} || end != text.data() + text.size() || n < 1)
+        return std::nullopt;
+    return n;
+}
+
+// Values are read into a 512-character buffer; the last character is the terminator.
+std::string readValue(const std::filesystem::path& file, const char* section,
+                      const std::string& key) {
+    return ini::Read(file, section, key, ini::kDefaultBuffer);
+}
+
+} // namespace
+
+VersionInfo LoadVersionInfo(const std::filesystem::path& versionIni) {
+    VersionInfo info;
+    info.CurrentVersion = readValue(versionIni, "Version", "CurrentVersion");
+    const auto soft = positiveCount(readValue(versionIni, "Version", "SoftVersionCount"));
+    const auto firm = positiveCount(readValue(versionIni, "Version", "FirmVersionCount"));
+    if (!soft || !firm)
+        return info;
+    for (int i = 0; i < *soft; ++i)
+        info.SoftVersions.push_back(readValue(versionIni, "Soft", "Version" + std::to_string(i)));
+    for (int j = 0; j < *firm; ++j) {
+        const auto pair = readValue(versionIni, "Firm", "Firm" + std::to_string(j));
+        info.VersionPairs.push_back(
+            {pair.substr(0, 4), pair.size() >= 4 ? pair.substr(pair.size() - 4) : pair});
+    }
+    return info;
+}
+
+bool VersionsGoTogether(const VersionInfo& info, const std::string& software,
+                        const std::string& other) {
+    if (info.VersionPairs.empty())
+        return software == other;
+    for (const auto& p : info.VersionPairs)
+        if (p.software == software && p.firmware == other)
+            return true;
+    return false;
+}
+
+std::string DisplayVersion(const std::string& label) {
+    if (label.size() < 4)
+        return label;
+    return label.substr(0, 2) + "." + label.substr(label.size() - 2);
+}
+
+std::string VersionMismatchText(const AppContext& ctx, const std::string& software,
+                                const std::string& other) {
+    return LanguageText(ctx, 9062) + "\r\n" + LanguageText(ctx, 9060) + " " +
+           DisplayVersion(other) + "\r\n" + LanguageText(ctx, 9061) + " " +
+           DisplayVersion(software);
+}
+
+bool SwitchToVersionFor(AppContext& ctx, const std::string& firmware) {
+    const VersionPair* match = nullptr;
+    for (const auto& p : ctx.versions.VersionPairs)
+        if (p.firmware == firmware) {
+            match = &p;
+            break;
+        }
+    if (!match) {
+        ctx.services.prompter.message(LanguageText(ctx, 9063), Icon::Information, Buttons::Ok);
+        return false;
+    }
+    const auto target = ctx.folder.versionRoot() / match->software / ctx.folder.executableName;
+    if (!IsUnchanged(ctx.doc)) {
+        switch (ctx.say(ctx.texts.msg.FileModified, Icon::Question, Buttons::YesNoCancel)) {
+        case Answer::Yes:
+            if (!SaveOrSaveAs(ctx))
+                return false;
+            break;
+        case Answer::No:
+            break;
+        default:
+            return false;
+        }
+    }
+    if (const auto error = ctx.services.launcher.start(target); !error.empty()) {
+        ctx.services.prompter.message(target.string() + "\r\n" + error, Icon::Error, Buttons::Ok);
+        return false;
+    }
+    ctx.services.launcher.endProcess();
+    return true;
+}
+
+bool OfferVersionSwitch(AppContext& ctx, const std::string& other) {
+    const auto& mine = ctx.model.VersionText;
+    if (VersionsGoTogether(ctx.versions, mine, other))
+        return false;
+    const auto answer = ctx.services.prompter.message(VersionMismatchText(ctx, mine, other),
+                                                      Icon::Question, Buttons::YesNo);
+    return answer == Answer::Yes && SwitchToVersionFor(ctx, other);
+}
+
+} // namespace orvik

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace orvik {
+
+struct AppContext;
+
+// One screen about the open document: model, band, channels and the main options.
+std::string DocumentSummary(const AppContext& ctx);
+
+} // namespace orvik

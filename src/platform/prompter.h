@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace orvik {
+
+enum class Icon { None, Information, Warning, Question, Error };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class Answer { Ok, Cancel, Yes, No };
+
+// Every message box, question and file dialog the core needs. The program shows Qt
+// dialogs; tests script the answers and read back what was shown.
+class Prompter {
+  public:
+    virtual ~Prompter() = default;
+    virtual Answer message(const std::string& text, Icon icon, Buttons buttons,
+                           const std::string& title = {}) = 0;
+    // A file name for Save As, or nothing when the user cancels.
+    virtual std::optional<std::string> saveFileName(const std::string& suggested,
+                                                    const std::string& filter) = 0;
+};
+
+} // namespace orvik

@@ -1,0 +1,83 @@
+#include "shell/main_texts.h"
+
+#include "shell/texts.h"
+
+namespace orvik {
+namespace {
+
+void loadShellTexts(MainTexts& t) {
+    t.ModelInfoCaption = {"", "Model Information", "机型信息"};
+    t.ModelLabel = {"", "Model", "机型"};
+    t.FrequencyLabel = {"", "Frequency", "频率"};
+    t.PortLabel = {"", "COM", "通信口"};
+    t.SetLanguageCaption = {"", "Set Language", "语言设置"};
+    t.LanguageSelectLabel = {"", "Language Select", "语言选择"};
+    t.Close = {"", "&Close", "关闭(&C)"};
+    t.Help = {"", "&Help", "帮助(&H)"};
+    t.FileNameLabel = {"", "File Name", "文件名"};
+    t.LanguageNames = {"", "English", "Chinese", "英语", "中文"};
+}
+
+void loadMenuCaptions(MainTexts& t) {
+    t.mnuFile = {"", "&File", "文件&F"};
+    t.mnuFileNew = {"", "&New", "新建(&N)"};
+    t.mnuFileOpen = {"", "&Open", "打开(&O)"};
+    t.mnuFileSave = {"", "&Save", "保存(&S)"};
+    t.mnuFileSaveAs = {"", "Save &As", "另存为(&A)"};
+    t.mnuFilePrint = {"", "&Print", "打印(&P)"};
+    t.mnuFileExit = {"", "E&xit", "退出(&X)"};
+    t.mnuModel = {"", "&Model", "机型(&M)"};
+    t.mnuModelInfo = {"", "&Model Information", "机型信息(&M)"};
+    t.mnuCHEdit = {"", "&Channel Edit", "信道编辑(&C)"};
+    t.MnuCHCut = {"", "Cut(&X)", "剪切(&X)"};
+    t.MnuCHCopy = {"", "Copy(&C)", "复制(&C)"};
+    t.MnuCHPaste = {"", "Paste(&V)", "粘帖(&V)"};
+    t.MnuCHDelete = {"", "Delete(&D)", "删除(&D)"};
+    t.mnuEdit = {"", "&Edit", "编辑(E)"};
+    t.mnuChannelInfo = {"", "&Channel Information", "信道信息(&C)"};
+    t.mnuOptFeature = {"", "&Function Setup", "功能设定(&O)"};
+    t.mnuKeyAssignm = {"", "&Key Setting", "键设置(&K)"};
+    t.mnuScanInfo = {"", "&Scan Information", "扫描信息(&S)"};
+    t.mnuDTMF = {"", "&DTMF", "DTMF(双音多频)(&D)"};
+    t.mnuFleetSync = {"", "&Fleet Sync", "Fleet Sync(队列同步)(&F)"};
+    t.mnuTestFre = {"", "&Test FreQuence", "测试频率(&T)"};
+    t.mnuEmbeddedMsg = {"", "Embedded &Message", "嵌入信息(&M)"};
+    t.mnuEMG = {"", "&Local Message", "本机信息(&L)"};
+    t.mnuTestData = {"", "Test Data &Information", "测试数据(&I)"};
+    t.MnuBatch = {"", "&Batch ChannelEdit", "批信道编辑(&B)"};
+    t.mnuProgram = {"", "&Program", "编程(&P)"};
+    t.mnuReadFromRadio = {"", "&Read from Radio", "从对讲机读取数据(&R)"};
+    t.mnuWriteToRadio = {"", "&Write to Radio", "向对讲机写入数据(&W)"};
+    t.mnuMWriteToRadio = {"", "Write to &Group of Radios", "成批向对讲机写入数据(&G)"};
+    t.mnuTest = {"", "&Test Mode", "测试模式(&T)"};
+    t.MnuProPassWord = {"", "&PassWord", "密码(&P)"};
+    t.mnuTools = {"", "&Tools", "工具(&T)"};
+    t.mnuRadioInfo = {"", "&Radio Information", "对讲机信息(&R)"};
+    t.mnuSetRadioInfo = {"", "&Set Radio Information", "设置对讲机信息(&S)"};
+    t.mnuSet = {"", "&Setting", "设置(&S)"};
+    t.mnuComm = {"", "Set &COM", "串口设置(&C)"};
+    t.mnuLanguage = {"", "Set &Language", "语言设置(&L)"};
+    t.mnuView = {"", "&View", "视图(&V)"};
+    t.mnuTreeView = {"", "Tree &View", "树视图(&V)"};
+    t.mnuViewToolbar = {"", "&Toolbar", "工具栏(&T)"};
+    t.mnuViewStatusBar = {"", "&Status Bar", "状态栏(&S)"};
+    t.mnuWindow = {"", "&Window", "窗口(&W)"};
+    t.mnuWindowCascade = {"", "&Cascade", "层叠(&C)"};
+    t.mnuWindowTileVertical = {"", "Tile Windows &Vertically", "纵向平铺窗口(&V)"};
+    t.mnuWindowTileHorizontal = {"", "Tile Windows &Horizontally", "横向平铺窗口(&H)"};
+    t.mnuWindowArrangeIcons = {"", "&Arrange Icons", "排列图标(&A)"};
+    t.mnuCloseAll = {"", "Close All &Windows", "关闭所有窗口(&W)"};
+    t.mnuHelp = {"", "&Help", "帮助(&H)"};
+    t.mnuHelpTopic = {"", "&Help topics", "帮助主题(&H)"};
+    t.mnuHelpAbout = {"", "&About Orvik", "关于 Orvik(&A)"};
+}
+
+} // namespace
+
+void LoadMainTexts(Texts& texts) {
+    LoadMessageTable(texts.msg);
+    loadShellTexts(texts.main);
+    loadMenuCaptions(texts.main);
+}
+
+} // namespace orvik

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "shell/text_table.h"
+
+#include <array>
+
+namespace orvik {
+
+// Captions of the main window, its menus and the small shell dialogs.
+struct MainTexts {
+    TextTable ModelInfoCaption, ModelLabel, FrequencyLabel;
+    TextTable PortLabel;
+    TextTable SetLanguageCaption, LanguageSelectLabel;
+    TextTable Close, Help;
+    TextTable FileNameLabel;
+
+    TextTable mnuFile, mnuFileNew, mnuFileOpen, mnuFileSave, mnuFileSaveAs, mnuFilePrint,
+        mnuFileExit;
+    TextTable mnuModel, mnuModelInfo;
+    TextTable mnuCHEdit, MnuCHCut, MnuCHCopy, MnuCHPaste, MnuCHDelete;
+    TextTable mnuEdit, mnuChannelInfo, mnuOptFeature, mnuKeyAssignm, mnuScanInfo, mnuDTMF,
+        mnuFleetSync, mnuTestFre, mnuEmbeddedMsg, mnuEMG, mnuTestData, MnuBatch;
+    TextTable mnuProgram, mnuReadFromRadio, mnuWriteToRadio, mnuMWriteToRadio, mnuTest,
+        MnuProPassWord;
+    TextTable mnuTools, mnuRadioInfo, mnuSetRadioInfo;
+    TextTable mnuSet, mnuComm, mnuLanguage;
+    TextTable mnuView, mnuTreeView, mnuViewToolbar, mnuViewStatusBar;
+    TextTable mnuWindow, mnuWindowCascade, mnuWindowTileVertical, mnuWindowTileHorizontal,
+        mnuWindowArrangeIcons, mnuCloseAll;
+    TextTable mnuHelp, mnuHelpTopic, mnuHelpAbout;
+
+    // Slot 1 "English", 2 "Chinese", 3 and 4 the same names written in Chinese.
+    std::array<std::string, 5> LanguageNames;
+};
+
+// Name of language `k` (1 or 2) written in language `w`.
+inline const std::string& LanguageName(const MainTexts& t, int k, int w) {
+    return t.LanguageNames[static_cast<std::size_t>((w - 1) * 2 + k)];
+}
+
+struct Texts;
+// Fills the shared messages, then the shell texts and menu captions. The loaders of
+// later windows are called from here in the order the tables were always filled.
+void LoadMainTexts(Texts& texts);
+
+} // namespace orvik

@@ -1,0 +1,32 @@
+#include "shell/message_texts.h"
+
+namespace orvik {
+
+void LoadMessageTable(MessageTexts& t) {
+    t.OneChannelNeeded = {"", "Only when it at least has data of one channel,  can it be writed.",
+                          "至少需要存在一个信道数据，才能写入！"};
+    t.AllDataCleared = {"", "All data will be cleared.", "所有数据将被清空。"};
+    t.DataFile = {"", "Data File", "数据文件"};
+    t.FileError = {"", "file error.", "文件错误。"};
+    t.FileVersionError = {"", "file version error.", "文件版本错误。"};
+    t.CannotOpenPort = {"", "Cannot Open Communication Port.", "无法打开通信端口。"};
+    t.ReadConfirm = {"", "Read data from radio.\r\nDo you wish continue?",
+                     "从对讲机读取数据。\r\n是否继续？"};
+    t.WriteConfirm = {"", "Write data to radio.\r\nDo you wish continue?",
+                      "向对讲机写入数据。\r\n是否继续？"};
+    t.FileModified = {"", "File has been modify,save it now?", "当前文件已被修改，是否现在保存？"};
+    t.FileOverwrite = {"", "file will be Overwrite,Continue?", "文件将被覆盖，是否继续？"};
+    t.CheckConnection = {"", "Check Connection. Retry or Cancel?", "检测连接。重试或取消？"};
+    t.ReadCompleted = {"", "Read Data Completed.", "读取数据完成。"};
+    t.WriteCompleted = {"", "Write Data Completed.", "写入数据完成。"};
+    t.ModelTypeWrong = {"", "Model type is wrong.", "机型类型错误。"};
+    t.BandDifferent = {"", "Frequency band is different,Overwrite?", "与机器频段不同，是否覆盖？"};
+    t.FrequencyDataCleared = {"", "Frequency data will be cleared.", "频率数据将被清除。"};
+    t.Ok = {"", "&OK", "确定(&O)"};
+    t.Cancel = {"", "&Cancel", "取消(&C)"};
+    t.Warning = {"", "Warning", "警告"};
+    t.InvalidData = {"", "Invalid Data", "无效数据"};
+    t.FrequencyOutOfRange = {"", "Frequency is out of range.", "频率超出范围。"};
+}
+
+} // namespace orvik

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "shell/text_table.h"
+
+namespace orvik {
+
+// Messages that several windows and the core share.
+struct MessageTexts {
+    TextTable OneChannelNeeded;
+    TextTable AllDataCleared;
+    TextTable DataFile;
+    TextTable FileError;
+    TextTable FileVersionError;
+    TextTable CannotOpenPort;
+    TextTable ReadConfirm;
+    TextTable WriteConfirm;
+    TextTable FileModified;
+    TextTable FileOverwrite;
+    TextTable CheckConnection;
+    TextTable ReadCompleted;  // completion message, read variant
+    TextTable WriteCompleted; // completion message, write variant
+    TextTable ModelTypeWrong;
+    TextTable BandDifferent;
+    TextTable FrequencyDataCleared;
+    TextTable Ok;
+    TextTable Cancel;
+    TextTable Warning;
+    TextTable InvalidData;
+    TextTable FrequencyOutOfRange;
+};
+
+void LoadMessageTable(MessageTexts& t);
+
+} // namespace orvik

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace orvik {
+
+// What survives between runs in the program folder.
+struct Settings {
+    bool FirstRun = false;
+    std::string CommPort;                // a port name; "COMn" on Windows
+    std::array<int16_t, 3> RadioFlags{}; // set once a radio reports them, never cleared
+    bool IsVistaFamily = false;
+    std::string SavedNumericLocale; // restored at exit
+};
+
+} // namespace orvik

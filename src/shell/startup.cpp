@@ -1,0 +1,57 @@
+#include "shell/startup.h"
+
+#include "app/app_context.h"
+#include "codeplug/models.h"
+#include "files/new_document.h"
+#include "files/versions.h"
+#include "platform/decimal_point.h"
+#include "shell/settings_files.h"
+
+#include <algorithm>
+
+namespace orvik {
+namespace {
+
+// A stored port that is no longer plugged in gives way to the first port there is.
+void validatePort(AppContext& ctx) {
+    const auto ports = ctx.services.listPorts();
+    if (std::find(ports.begin(), ports.end(), ctx.settings.CommPort) == ports.end())
+        ctx.settings.CommPort = ports.empty() ? std::string{} : ports.front();
+}
+
+} // namespace
+
+void StartUp(AppContext& ctx, const StartUpWindowSteps& window) {
+    ctx.versions = LoadVersionInfo(ctx.folder.versionRoot() / "Version.ini");
+    ctx.model.QuietRangeCheck = 0;
+    ctx.settings.SavedNumericLocale = ForceDecimalPoint();
+
+    ctx.lang = LanguageState{};
+    ctx.model = ModelState{};
+    SetBandLimits(ctx.model);
+    if (!LoadDecTable(ctx.dec, ctx.folder / "dec.tbl"))
+        ctx.services.prompter.message("Read dec.TBL File Error!", Icon::None, Buttons::Ok);
+
+    ctx.settings.IsVistaFamily = false; // the fixed COM1..COM255 list only ever helped Windows
+    ReadSetupIni(ctx.folder, ctx.settings);
+    if (!ctx.settings.IsVistaFamily)
+        validatePort(ctx);
+    if (ctx.settings.FirstRun)
+        WriteSetupKey(ctx.folder, "IsFirstRun", "0");
+    WriteSetupKey(ctx.folder, "comPort", ctx.settings.CommPort);
+
+    NewDocument(ctx);
+    LoadMainTexts(ctx.texts);
+    if (window.createMainWindow)
+        window.createMainWindow();
+    ReadSettingFile(ctx.folder, ctx.settings);
+    if (window.showMainWindow)
+        window.showMainWindow();
+}
+
+void ShutDown(AppContext& ctx) {
+    WriteSettingFile(ctx.folder, ctx.settings);
+    RestoreDecimalPoint(ctx.settings.SavedNumericLocale);
+}
+
+} // namespace orvik

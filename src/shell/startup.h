@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+namespace orvik {
+
+struct AppContext;
+
+// The window steps of start-up; the console front ends leave them empty.
+struct StartUpWindowSteps {
+    std::function<void()> createMainWindow;
+    std::function<void()> showMainWindow;
+};
+
+// Runs every start-up step once, in the order the rest of the program relies on.
+void StartUp(AppContext& ctx, const StartUpWindowSteps& window = {});
+
+// The exit steps: the radio flags go back to Setting.ini, the locale is restored.
+void ShutDown(AppContext& ctx);
+
+} // namespace orvik

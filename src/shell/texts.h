@@ -1,0 +1,15 @@
+#pragma once
+
+#include "shell/main_texts.h"
+#include "shell/message_texts.h"
+#include "shell/text_table.h"
+
+namespace orvik {
+
+// Every built-in two-language table, filled once at start-up before any window exists.
+struct Texts {
+    MessageTexts msg;
+    MainTexts main;
+};
+
+} // namespace orvik
