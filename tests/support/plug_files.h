@@ -1,0 +1,37 @@
+#pragma once
+
+#include "codeplug/codeplug_layout.h"
+#include "platform/file_io.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace orvik::test {
+
+inline CodePlug SamplePlug(const char* model = "RM40A", int16_t band = 2) {
+    CodePlug p;
+    p.ModelCode.set(model);
+    p.BandCode = band;
+    p.ChannelCount = 2;
+    for (int i = 0; i < 2; ++i) {
+        auto& c = p.Channels[i];
+        c.ChannelNumber = static_cast<int16_t>(i + 1);
+        c.InUse = 1;
+        c.RxFrequency.set(i == 0 ? "43512500" : "44000000");
+        c.TxFrequency.set("FFFFFFFF");
+        c.RxTone.set("FFFF");
+        c.TxTone.set("0108");
+    }
+    p.MessageLine1.set("HELLO");
+    return p;
+}
+
+inline void WritePlug(const std::filesystem::path& file, const CodePlug& plug) {
+    WriteFileWhole(file, SerializeCodePlug(plug));
+}
+
+inline void WriteBytes(const std::filesystem::path& file, const std::vector<uint8_t>& bytes) {
+    WriteFileWhole(file, bytes);
+}
+
+} // namespace orvik::test
