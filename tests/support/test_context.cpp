@@ -22,7 +22,9 @@ TestApp::TestApp(bool withProgramFiles) : ctx({}, {prompter, launcher}) {
     namespace fs = std::filesystem;
     fs::create_directories(bin());
     if (withProgramFiles) {
-        fs::copy(ORVIK_BIN_DIR "/language", bin() / "language", fs::copy_options::recursive);
+        // Pristine settings files, not the ones a run of the built program has rewritten.
+        fs::copy(ORVIK_SOURCE_DIR "/resources/language", bin() / "language",
+                 fs::copy_options::recursive);
         fs::copy(ORVIK_BIN_DIR "/Init", bin() / "Init", fs::copy_options::recursive);
         fs::copy_file(ORVIK_BIN_DIR "/dec.tbl", bin() / "dec.tbl");
         fs::copy_file(ORVIK_BIN_DIR "/../Version.ini", root.path() / "Version.ini");

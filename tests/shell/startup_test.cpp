@@ -1,0 +1,125 @@
+#include "shell/startup.h"
+
+#include "files/data_file.h"
+#include "platform/file_io.h"
+#include "platform/ini_file.h"
+#include "support/test_context.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+namespace orvik {
+namespace {
+
+using test::TestApp;
+
+std::filesystem::path setupIni(const TestApp& app) {
+    return app.ctx.folder.language("mysetup.ini");
+}
+
+TEST(StartUp, FirstRunIsRecordedOnce) {
+    TestApp app;
+    app.start();
+    EXPECT_TRUE(app.ctx.settings.FirstRun);
+    EXPECT_EQ(ini::Read(setupIni(app), "language", "IsFirstRun"), "0");
+    app.start();
+    EXPECT_FALSE(app.ctx.settings.FirstRun);
+}
+
+TEST(StartUp, StoredPortIsKeptWhilePresentAndReplacedWhenGone) {
+    struct Case {
+        const char* stored;
+        std::vector<std::string> ports;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"ttyUSB1", {"ttyUSB0", "ttyUSB1"}, "ttyUSB1"},
+        {"ttyUSB7", {"ttyUSB0", "ttyUSB1"}, "ttyUSB0"},
+        {"ttyUSB7", {}, ""},
+        {"", {"ttyS0"}, "ttyS0"},
+    };
+    for (const auto& c : cases) {
+        TestApp app;
+        ini::Write(setupIni(app), "language", "comPort", c.stored);
+        app.ctx.services.listPorts = [&] { return c.ports; };
+        app.start();
+        EXPECT_EQ(app.ctx.settings.CommPort, c.expected) << c.stored;
+        EXPECT_EQ(ini::Read(setupIni(app), "language", "comPort"), c.expected) << c.stored;
+    }
+}
+
+TEST(StartUp, RadioFlagsSurviveARestart) {
+    TestApp app;
+    app.start();
+    EXPECT_EQ(app.ctx.settings.RadioFlags, (std::array<int16_t, 3>{0, 0, 0}));
+    app.ctx.settings.RadioFlags = {1, 0, 1};
+    ShutDown(app.ctx);
+    EXPECT_EQ(std::filesystem::file_size(app.bin() / "Setting.ini"), 16u);
+    app.ctx.settings.RadioFlags = {};
+    app.start();
+    EXPECT_EQ(app.ctx.settings.RadioFlags, (std::array<int16_t, 3>{1, 0, 1}));
+}
+
+TEST(StartUp, ShortSettingFileGivesNoFlags) {
+    TestApp app;
+    WriteFileWhole(app.bin() / "Setting.ini", std::vector<uint8_t>{1, 0, 1});
+    app.start();
+    EXPECT_EQ(app.ctx.settings.RadioFlags, (std::array<int16_t, 3>{0, 0, 0}));
+}
+
+TEST(StartUp, MissingDecTableIsReportedAndStartUpGoesOn) {
+    TestApp app;
+    std::filesystem::remove(app.bin() / "dec.tbl");
+    app.start();
+    EXPECT_EQ(app.prompter.shown, std::vector<std::string>{"Read dec.TBL File Error!"});
+    EXPECT_EQ(app.ctx.doc.DocumentPath, "new.dat");
+}
+
+TEST(StartUp, DecTableEntries) {
+    TestApp app;
+    std::vector<uint8_t> bytes(107);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<uint8_t>(i);
+    WriteFileWhole(app.bin() / "dec.tbl", bytes);
+    app.start();
+    EXPECT_EQ(app.ctx.dec.entries[1], 0);
+    EXPECT_EQ(app.ctx.dec.entries[50], 49);
+    EXPECT_EQ(app.ctx.dec.entries[51], 50 + 256);
+    EXPECT_EQ(app.ctx.dec.entries[83], 82 + 256);
+}
+
+TEST(StartUp, NewDocumentIsReadyAndUnchanged) {
+    TestApp app;
+    app.start();
+    const auto& ctx = app.ctx;
+    EXPECT_TRUE(ctx.doc.DocumentUntitled);
+    EXPECT_EQ(ctx.doc.working.ModelCode.value(), "RM40A");
+    EXPECT_EQ(ctx.doc.working.BandCode, 2);
+    EXPECT_EQ(ctx.model.BandLow, 400);
+    EXPECT_TRUE(IsUnchanged(ctx.doc));
+    EXPECT_EQ(ctx.tr(ctx.texts.main.mnuFileOpen), "&Open");
+    EXPECT_TRUE(app.prompter.shown.empty());
+}
+
+// Numbers are formatted with "." whatever the user's locale, and the locale comes back.
+TEST(StartUp, DecimalPointIsForcedForTheRunOnly) {
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    const char* comma = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "ru_RU.UTF-8"})
+        if (std::setlocale(LC_NUMERIC, name)) {
+            comma = name;
+            break;
+        }
+    if (!comma)
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    TestApp app;
+    app.start();
+    EXPECT_STREQ(std::localeconv()->decimal_point, ".");
+    ShutDown(app.ctx);
+    EXPECT_STREQ(std::localeconv()->decimal_point, ",");
+    std::setlocale(LC_NUMERIC, before.c_str());
+}
+
+} // namespace
+} // namespace orvik
