@@ -2,6 +2,7 @@
 
 #include "codeplug/codeplug.h"
 #include "codeplug/radio_info.h"
+#include "testdata/test_data.h"
 
 #include <string>
 
@@ -17,6 +18,7 @@ struct Document {
     std::string DocumentPath = "new.dat";
     bool DocumentUntitled = true;
     RadioInfo radioInfo;
+    FactoryTestData factory;
 };
 
 } // namespace orvik

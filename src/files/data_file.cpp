@@ -17,6 +17,7 @@ enum class LoadError { Missing, Unreadable, WrongSize, Corrupt };
 struct LoadedFile {
     CodePlug plug;
     CompanionSettings companion;
+    std::filesystem::path path;
 };
 
 CompanionSettings readCompanion(const std::filesystem::path& dataFile) {
@@ -38,7 +39,7 @@ std::variant<LoadedFile, LoadError> readDataFile(const std::filesystem::path& pa
         return LoadError::WrongSize;
     LoadedFile f{DeserializeCodePlug(
                      std::span<const uint8_t, kCodePlugFileSize>(bytes->data(), kCodePlugFileSize)),
-                 readCompanion(path)};
+                 readCompanion(path), path};
     if (CodePlugDefect(f.plug))
         return LoadError::Corrupt;
     return f;
@@ -58,6 +59,9 @@ void finishLoad(AppContext& ctx, const LoadedFile& f) {
     ctx.doc.workingCompanion = ctx.doc.savedCompanion;
     ctx.doc.working = ctx.doc.saved;
     ApplyModelInfo(ctx.model, ctx.doc.working);
+    auto& factory = ctx.doc.factory;
+    if (factory.TestModeEnabled && ReadTedFile(TedPath(f.path), factory.SavedTestData))
+        factory.TestData = factory.SavedTestData;
 }
 
 bool loadTemplateFile(AppContext& ctx, const std::filesystem::path& path, bool fallback) {
@@ -119,14 +123,20 @@ bool SaveDocument(AppContext& ctx, const std::filesystem::path& path) {
     auto& doc = ctx.doc;
     const auto previousSaved = doc.saved;
     const auto previousCompanion = doc.savedCompanion;
+    const auto previousTestData = doc.factory.SavedTestData;
     StoreModelInfo(ctx.model, doc.working);
     doc.savedCompanion = doc.workingCompanion;
     doc.saved = doc.working;
+    const bool testMode = doc.factory.TestModeEnabled;
+    if (testMode)
+        doc.factory.SavedTestData = doc.factory.TestData;
 
     if (!writeBytes(path, SerializeCodePlug(doc.saved)) ||
-        !writeBytes(CompanionPath(path), SerializeCompanion(doc.savedCompanion))) {
+        !writeBytes(CompanionPath(path), SerializeCompanion(doc.savedCompanion)) ||
+        (testMode && !WriteTedFile(TedPath(path), doc.factory.SavedTestData))) {
         doc.saved = previousSaved;
         doc.savedCompanion = previousCompanion;
+        doc.factory.SavedTestData = previousTestData;
         ctx.say(ctx.texts.msg.FileError, Icon::Warning);
         return false;
     }

@@ -105,7 +105,8 @@ bool IsUnchanged(const Document& doc) {
            w.MessageLine2.value() == s.MessageLine2.value() &&
            doc.workingCompanion == doc.savedCompanion && sameDtmf(w.Dtmf, s.Dtmf) &&
            w.FleetSync == s.FleetSync && sameKeys(w.Keys, s.Keys) &&
-           sameOptions(w.Options, s.Options) && w.Scan == s.Scan;
+           sameOptions(w.Options, s.Options) && w.Scan == s.Scan &&
+           (!doc.factory.TestModeEnabled || doc.factory.TestData == doc.factory.SavedTestData);
 }
 
 } // namespace orvik

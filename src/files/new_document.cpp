@@ -11,7 +11,9 @@ void NewDocument(AppContext& ctx) {
     auto& doc = ctx.doc;
     doc.DocumentUntitled = true;
     doc.DocumentPath = "new.dat";
-    ctx.link = LinkState{};
+    ctx.link.TransferKind = kNoTransfer;
+    ctx.link.ReadState = 0;
+    ctx.link.WriteState = 0;
 
     ApplyCodedDefaults(doc.working);
     doc.radioInfo = NewRadioInfo(ctx.services.today());

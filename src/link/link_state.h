@@ -1,12 +1,40 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <string>
+
 namespace orvik {
 
-// Which transfer runs and where it stands; 0 everywhere when idle.
+inline constexpr std::size_t kImageSize = 1024;
+using RadioImageBytes = std::array<uint8_t, kImageSize>;
+
+enum TransferKindValue { kNoTransfer = 0, kReadTransfer = 1, kWriteTransfer = 2, kInfoTransfer = 3 };
+
+// Which transfer runs and where it stands; 0 everywhere when idle. The radio image lives
+// here for the whole run: bytes a transfer does not set keep what the last one left.
 struct LinkState {
-    int TransferKind = 0; // 1 read, 2 write, 3 radio-information read
+    int TransferKind = kNoTransfer;
     int ReadState = 0;
     int WriteState = 0;
+
+    RadioImageBytes image{};
+
+    bool LinkArmed = false;
+    int BlockLength = 16;
+    int BlockAddress = 0;
+    int EndAddress = 0;
+    int HandshakeTries = 0;
+    int ExpectedLength = 1;
+    int LastPercent = 0;
+
+    std::string RadioModel;
+    int RadioBand = 0;
+    std::string RadioVersion;
+    bool RadioKilled = false;
+    bool RadioStunned = false;
+
+    std::string EnteredPassword; // kept for the whole run once entered
 };
 
 } // namespace orvik

@@ -19,6 +19,8 @@ class Prompter {
     // A file name for Save As, or nothing when the user cancels.
     virtual std::optional<std::string> saveFileName(const std::string& suggested,
                                                     const std::string& filter) = 0;
+    // The programming password window: the typed text on OK, nothing on Cancel.
+    virtual std::optional<std::string> askPassword(const std::string& current) = 0;
 };
 
 } // namespace orvik

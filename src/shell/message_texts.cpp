@@ -27,6 +27,20 @@ void LoadMessageTable(MessageTexts& t) {
     t.Warning = {"", "Warning", "警告"};
     t.InvalidData = {"", "Invalid Data", "无效数据"};
     t.FrequencyOutOfRange = {"", "Frequency is out of range.", "频率超出范围。"};
+    t.RadioKilled = {"", "Radio is killed,can't be written!", "对讲机被遥毙，不能写入！"};
+    t.RadioStunned = {"", "Radio is fainted,can't be written!", "对讲机被遥晕，不能写入！"};
+    t.WriteIncomplete = {"",
+                         "Writing to the radio did not finish. The radio may now hold part old "
+                         "and part new data: write it again before it is used.",
+                         "向对讲机写入数据未完成。对讲机中可能混有新旧数据，使用前请重新写入。"};
+    t.PortPermissionHint = {"",
+                            "To get access, add your user to the dialout group "
+                            "(sudo usermod -aG dialout $USER) and log in again.",
+                            "如需访问串口，请将当前用户加入 dialout 组"
+                            "（sudo usermod -aG dialout $USER），然后重新登录。"};
+    t.ReadProgressCaption = {"", "Read data from radio", "从对讲机读取数据"};
+    t.WriteProgressCaption = {"", "Write data to radio", "向对讲机写入数据"};
+    t.ProgressLabel = {"", "Completion percentage:", "完成进度:"};
 }
 
 } // namespace orvik

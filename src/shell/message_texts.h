@@ -27,6 +27,13 @@ struct MessageTexts {
     TextTable Warning;
     TextTable InvalidData;
     TextTable FrequencyOutOfRange;
+    TextTable RadioKilled;
+    TextTable RadioStunned;
+    TextTable WriteIncomplete;
+    TextTable PortPermissionHint;
+    TextTable ReadProgressCaption;
+    TextTable WriteProgressCaption;
+    TextTable ProgressLabel;
 };
 
 void LoadMessageTable(MessageTexts& t);

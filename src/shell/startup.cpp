@@ -6,6 +6,7 @@
 #include "files/versions.h"
 #include "platform/decimal_point.h"
 #include "shell/settings_files.h"
+#include "testdata/test_data.h"
 
 #include <algorithm>
 
@@ -39,6 +40,9 @@ void StartUp(AppContext& ctx, const StartUpWindowSteps& window) {
     if (ctx.settings.FirstRun)
         WriteSetupKey(ctx.folder, "IsFirstRun", "0");
     WriteSetupKey(ctx.folder, "comPort", ctx.settings.CommPort);
+
+    ctx.doc.factory = FactoryTestData{};
+    ctx.doc.factory.TestModeEnabled = LoadTestMode(ctx.folder.dir);
 
     NewDocument(ctx);
     LoadMainTexts(ctx.texts);

@@ -16,6 +16,7 @@ class ScriptedPrompter : public Prompter {
     std::vector<std::string> shown;
     std::deque<Answer> answers;
     std::deque<std::optional<std::string>> fileNames;
+    std::deque<std::optional<std::string>> passwords;
 
     Answer message(const std::string& text, Icon, Buttons buttons, const std::string&) override {
         shown.push_back(text);
@@ -33,6 +34,14 @@ class ScriptedPrompter : public Prompter {
         auto name = fileNames.front();
         fileNames.pop_front();
         return name;
+    }
+    std::optional<std::string> askPassword(const std::string&) override {
+        shown.push_back("<password window>");
+        if (passwords.empty())
+            return std::nullopt;
+        auto pw = passwords.front();
+        passwords.pop_front();
+        return pw;
     }
 };
 

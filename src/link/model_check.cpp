@@ -1,0 +1,54 @@
+#include "link/model_check.h"
+
+#include "app/app_context.h"
+#include "codeplug/models.h"
+#include "files/versions.h"
+
+namespace orvik {
+namespace {
+
+// The two model codes share one memory layout: both count as the first.
+std::string normalisedModel(std::string code) {
+    while (!code.empty() && (code.back() == ' ' || code.back() == '\0'))
+        code.pop_back();
+    while (!code.empty() && code.front() == ' ')
+        code.erase(code.begin());
+    return code == "RM40B" ? "RM40A" : code;
+}
+
+} // namespace
+
+bool ModelCheckPasses(AppContext& ctx, bool writing) {
+    auto& link = ctx.link;
+    link.RadioModel = normalisedModel(link.RadioModel);
+    ctx.model.ModelCodeText = normalisedModel(ctx.model.ModelCodeText);
+    const bool versionsGo = VersionsGoTogether(ctx.versions, ctx.model.VersionText,
+                                               link.RadioVersion);
+
+    if (link.RadioModel != ctx.model.ModelCodeText) {
+        ctx.services.prompter.message(ctx.tr(ctx.texts.msg.ModelTypeWrong) + "\r\nPC is " +
+                                          ModelDisplayName(ctx.model.ModelCodeText) +
+                                          "\r\nRadio is " + ModelDisplayName(link.RadioModel),
+                                      Icon::Warning, Buttons::Ok);
+        return false;
+    }
+    if (!versionsGo) {
+        OfferVersionSwitch(ctx, link.RadioVersion);
+        return false;
+    }
+    if (BandCodeOfLabel(ctx.model.BandText) != link.RadioBand && writing) {
+        ctx.say(ctx.texts.msg.BandDifferent, Icon::Warning, Buttons::Ok);
+        return false;
+    }
+    if (writing && link.RadioKilled) {
+        ctx.say(ctx.texts.msg.RadioKilled, Icon::Warning, Buttons::Ok);
+        return false;
+    }
+    if (writing && link.RadioStunned) {
+        ctx.say(ctx.texts.msg.RadioStunned, Icon::Warning, Buttons::Ok);
+        return false;
+    }
+    return true;
+}
+
+} // namespace orvik

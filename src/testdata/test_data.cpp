@@ -1,0 +1,87 @@
+#include "testdata/test_data.h"
+
+#include "codeplug/fixed_text.h"
+#include "platform/file_io.h"
+
+#include <algorithm>
+
+namespace orvik {
+namespace {
+
+bool isWide(std::size_t item) { return item == 3 || item == 8; }
+
+} // namespace
+
+bool LoadTestMode(const std::filesystem::path& programFolder) {
+    const auto text = ReadTextFile(programFolder / "TestData.ini");
+    if (!text)
+        return false;
+    // Line ends count as blanks: the file is often written by hand.
+    std::string code = text->substr(0, 64);
+    while (!code.empty() && (code.back() == '\n' || code.back() == '\r'))
+        code.pop_back();
+    return FixedText<1>::trimmedFixedText(code) == kTestModeAccessCode;
+}
+
+bool IsTestDataReply(std::span<const uint8_t> frame) {
+    return frame.size() >= 20 && frame[0] == 'W' && frame[1] == 0x01 && frame[2] == 0xF0 &&
+           frame.size() == static_cast<std::size_t>(frame[3]) + 4;
+}
+
+TestItems DecodeTestBlock(std::span<const uint8_t> frame) {
+    TestItems items{};
+    std::size_t k = 4;
+    // Items 14 and 15 lie beyond the 16 data bytes and stay 0.
+    for (std::size_t i = 0; i < 14; ++i) {
+        if (isWide(i)) {
+            const int high = (frame[k] & 0x80) ? 0 : frame[k];
+            items[i] = static_cast<int16_t>(high * 256 + frame[k + 1]);
+            k += 2;
+        } else {
+            items[i] = frame[k++];
+        }
+    }
+    return items;
+}
+
+std::array<uint8_t, 16> PackTestBlock(const TestItems& items) {
+    std::array<uint8_t, 16> block{};
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < 14; ++i) {
+        if (isWide(i)) {
+            const int v = std::clamp<int>(items[i], 0, 1024);
+            block[k++] = static_cast<uint8_t>(v / 256);
+            block[k++] = static_cast<uint8_t>(v % 256);
+        } else {
+            block[k++] = static_cast<uint8_t>(std::clamp<int>(items[i], 0, 255));
+        }
+    }
+    return block;
+}
+
+std::filesystem::path TedPath(const std::filesystem::path& dataFile) {
+    std::string s = dataFile.string();
+    s.replace(s.size() >= 4 ? s.size() - 4 : 0, 4, ".ted");
+    return s;
+}
+
+bool ReadTedFile(const std::filesystem::path& file, TestItems& items) {
+    const auto bytes = ReadFileBytes(file);
+    if (!bytes || bytes->size() < kTedFileSize)
+        return false;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        items[i] = static_cast<int16_t>((*bytes)[2 * i] | ((*bytes)[2 * i + 1] << 8));
+    return true;
+}
+
+bool WriteTedFile(const std::filesystem::path& file, const TestItems& items) {
+    std::array<uint8_t, kTedFileSize> bytes{};
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const auto v = static_cast<uint16_t>(items[i]);
+        bytes[2 * i] = static_cast<uint8_t>(v);
+        bytes[2 * i + 1] = static_cast<uint8_t>(v >> 8);
+    }
+    return WriteFileWhole(file, bytes);
+}
+
+} // namespace orvik
