@@ -14,28 +14,9 @@
 namespace orvik {
 namespace {
 
-struct Shown {
-    std::string text;
-    Icon icon;
-    Buttons buttons;
-};
-
-class RecordingPrompter : public Prompter {
-  public:
-    std::vector<Shown> shown;
-    Answer message(const std::string& text, Icon icon, Buttons buttons,
-                   const std::string&) override {
-        shown.push_back({text, icon, buttons});
-        return Answer::Ok;
-    }
-    std::optional<std::string> saveFileName(const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-};
-
 class FreqCodec : public ::testing::Test {
   protected:
-    RecordingPrompter prompter;
+    test::ScriptedPrompter prompter;
     test::FakeLauncher launcher;
     AppContext ctx{{}, {prompter, launcher}};
 
@@ -43,10 +24,9 @@ class FreqCodec : public ::testing::Test {
 
     int outOfRangeWarnings() const {
         int n = 0;
-        for (const auto& s : prompter.shown) {
-            EXPECT_EQ(s.text, "Frequency is out of range.");
-            EXPECT_EQ(s.icon, Icon::Warning);
-            EXPECT_EQ(s.buttons, Buttons::Ok);
+        for (std::size_t i = 0; i < prompter.shown.size(); ++i) {
+            EXPECT_EQ(prompter.shown[i], "Frequency is out of range.");
+            EXPECT_EQ(prompter.kinds[i], std::pair(Icon::Warning, Buttons::Ok));
             ++n;
         }
         return n;
@@ -74,12 +54,11 @@ TEST_F(FreqCodec, StoredTextShowsAsMegahertz) {
 TEST_F(FreqCodec, StoredTextThatIsNoNumberSaysSoAndShowsTheLowerBandEdge) {
     // "1e5" and "12.34" read as numbers only until the point goes in after three digits.
     for (const char* stored : {"ABCDEFGH", "ffffffff", "4351250X", "1e5", "12.34"}) {
-        prompter.shown.clear();
+        prompter.shown.clear(), prompter.kinds.clear();
         EXPECT_EQ(FreqStoredToText(ctx, stored), "400") << stored;
         ASSERT_EQ(prompter.shown.size(), 1u) << stored;
-        EXPECT_EQ(prompter.shown[0].text, "Not IsNumeric");
-        EXPECT_EQ(prompter.shown[0].icon, Icon::None);
-        EXPECT_EQ(prompter.shown[0].buttons, Buttons::Ok);
+        EXPECT_EQ(prompter.shown[0], "Not IsNumeric");
+        EXPECT_EQ(prompter.kinds[0], std::pair(Icon::None, Buttons::Ok));
     }
     SetBand(ctx.model, "136 - 174 MHz");
     EXPECT_EQ(FreqStoredToText(ctx, "ABCDEFGH"), "136");
@@ -181,7 +160,7 @@ TEST_F(FreqCodec, CheckFreqValueClampsAndWarnsOnceWhenAsked) {
              CheckCase{"480.00001", true, true, "480.00000", 0},
              CheckCase{"abc", true, true, "400.00000", 0},
          }) {
-        prompter.shown.clear();
+        prompter.shown.clear(), prompter.kinds.clear();
         ctx.model.QuietRangeCheck = c.quiet ? 1 : 0;
         EXPECT_EQ(CheckFreqValue(ctx, c.value, c.warn), c.checked) << c.value;
         EXPECT_EQ(outOfRangeWarnings(), c.warnings) << c.value << " warn " << c.warn;
@@ -200,7 +179,7 @@ TEST_F(FreqCodec, WarningSpeaksTheCurrentLanguage) {
     SetBand(ctx.model, "136 - 174 MHz");
     EXPECT_EQ(CheckFreqValue(ctx, "100", true), "136.00000");
     ASSERT_EQ(prompter.shown.size(), 1u);
-    EXPECT_EQ(prompter.shown[0].text, "频率超出范围。");
+    EXPECT_EQ(prompter.shown[0], "频率超出范围。");
 }
 
 class ReclampTx : public FreqCodec {
@@ -250,7 +229,7 @@ TEST_F(ReclampTx, BrokenTxBecomesTheLowerBandEdge) {
     ReclampTxFrequencies(ctx);
     EXPECT_EQ(tx(0), "40000000");
     ASSERT_EQ(prompter.shown.size(), 1u);
-    EXPECT_EQ(prompter.shown[0].text, "Not IsNumeric");
+    EXPECT_EQ(prompter.shown[0], "Not IsNumeric");
 }
 
 TEST_F(ReclampTx, ChannelCountFromABrokenFileStaysWithinTheRecord) {

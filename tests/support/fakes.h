@@ -14,12 +14,15 @@ namespace orvik::test {
 class ScriptedPrompter : public Prompter {
   public:
     std::vector<std::string> shown;
+    std::vector<std::pair<Icon, Buttons>> kinds; // beside each message of `shown`
     std::deque<Answer> answers;
     std::deque<std::optional<std::string>> fileNames;
     std::deque<std::optional<std::string>> passwords;
 
-    Answer message(const std::string& text, Icon, Buttons buttons, const std::string&) override {
+    Answer message(const std::string& text, Icon icon, Buttons buttons,
+                   const std::string&) override {
         shown.push_back(text);
+        kinds.emplace_back(icon, buttons);
         if (!answers.empty()) {
             const Answer a = answers.front();
             answers.pop_front();
