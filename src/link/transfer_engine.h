@@ -1,0 +1,83 @@
+#pragma once
+
+#include "link/serial_port.h"
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+
+namespace orvik {
+
+struct AppContext;
+
+// What the windows (or the command line) do around a transfer. Every hook may be empty.
+struct TransferHooks {
+    std::function<void()> closeEditors;
+    // Before a write: editors apply what is still being typed.
+    std::function<void()> validateEditors;
+    std::function<void(int kind)> openProgress;
+    std::function<void(int percent)> setProgress;
+    std::function<void()> closeProgress;
+    // After a read replaced the document: caption, channel grid, window arrangement.
+    std::function<void()> documentReplaced;
+    std::function<void()> showRadioInfo;
+    std::function<void(bool success)> finished;
+    // Every frame sent (outgoing) and every frame taken from the port, for --trace.
+    std::function<void(bool outgoing, std::span<const uint8_t> bytes)> trace;
+};
+
+// One conversation with the radio at a time: read, write or the radio-information read.
+// Event driven: it reacts to the port and the timers and never waits.
+class TransferEngine {
+  public:
+    TransferEngine(AppContext& ctx, SerialPort& port, ReplyTimer& replyTimer,
+                   ReplyTimer& writeStartTimer, TransferHooks hooks = {});
+    ~TransferEngine();
+    TransferEngine(const TransferEngine&) = delete;
+    TransferEngine& operator=(const TransferEngine&) = delete;
+
+    void startRead();
+    // Editors apply their input first; the transfer itself starts 100 ms later.
+    void startWrite();
+    // `clearImage` is the variant that first fills image bytes 0..511 with 0xFF.
+    void startRadioInfo(bool clearImage);
+
+    bool busy() const;
+
+  private:
+    void writeStartTimerExpired();
+    bool preparePort();
+    void reportPortError();
+    void beginHandshake();
+    void send(const std::vector<uint8_t>& bytes, int expectedLength);
+    void sendAck();
+    void received();
+    enum class Frame { Ack, Identity, TestData, Password, Reset, Data };
+    void recognise(std::span<const uint8_t> frame);
+    void advance(Frame frame);
+    void advanceRead(Frame frame);
+    void advanceWrite(Frame frame);
+    void advanceInfo(Frame frame);
+    void passwordReply(std::span<const uint8_t> frame);
+    void abandon();
+    bool openPort();
+    void readNextBlock();
+    void writeNextBlock();
+    void storeBlock(std::span<const uint8_t> frame);
+    void showProgress();
+    void timedOut();
+    void askRetry();
+    void restart();
+    void end(bool success);
+    int& state();
+
+    AppContext& ctx_;
+    SerialPort& port_;
+    ReplyTimer& replyTimer_;
+    ReplyTimer& writeStartTimer_;
+    TransferHooks hooks_;
+    bool radioChanged_ = false; // a write has sent something the radio keeps
+};
+
+} // namespace orvik
