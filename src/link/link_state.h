@@ -1,13 +1,10 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
+#include "link/radio_image.h"
+
 #include <string>
 
 namespace orvik {
-
-inline constexpr std::size_t kImageSize = 1024;
-using RadioImageBytes = std::array<uint8_t, kImageSize>;
 
 enum TransferKindValue { kNoTransfer = 0, kReadTransfer = 1, kWriteTransfer = 2, kInfoTransfer = 3 };
 
@@ -18,7 +15,7 @@ struct LinkState {
     int ReadState = 0;
     int WriteState = 0;
 
-    RadioImageBytes image{};
+    RadioImage image{};
 
     bool LinkArmed = false;
     int BlockLength = 16;

@@ -74,7 +74,7 @@ void TransferEngine::startRead() {
     port_.close();
     if (ctx_.say(ctx_.texts.msg.ReadConfirm, Icon::Question, Buttons::OkCancel) != Answer::Ok)
         return abandon();
-    std::fill_n(link.image.begin(), 512, uint8_t{0xFF});
+    ResetTransferArea(link.image);
     call(hooks_.openProgress, kReadTransfer);
     beginHandshake();
 }
@@ -102,7 +102,7 @@ void TransferEngine::writeStartTimerExpired() {
         port_.close();
         return abandon();
     }
-    std::fill_n(link.image.begin(), 512, uint8_t{0xFF});
+    ResetTransferArea(link.image);
     EncodeWorkingIntoImage(ctx_);
     call(hooks_.openProgress, kWriteTransfer);
     beginHandshake();
@@ -112,7 +112,7 @@ void TransferEngine::startRadioInfo(bool clearImage) {
     if (busy())
         return;
     if (clearImage)
-        std::fill_n(ctx_.link.image.begin(), 512, uint8_t{0xFF});
+        ResetTransferArea(ctx_.link.image);
     ctx_.link.TransferKind = kInfoTransfer;
     ctx_.link.ReadState = 0;
     if (!preparePort())
