@@ -37,10 +37,8 @@ TEST_F(RadiosimProgram, ServesAWholeTransferAndKeepsTheMemoryFile) {
     const Bytes initial = patternMemory();
     ASSERT_TRUE(WriteFileWhole(memoryFile(), initial));
     SimProcess sim({"--model", "RM40B", "--band", "1", "--version", "V200", "--stunned",
-                    "--password", "12", "--test-block",
-                    "8040200190112233440200556677880"
-                    "0",
-                    "--pace", "--memory", memoryFile().string()});
+                    "--password", "12", "--test-block", "80402001901122334402005566778800",
+                    "--pace", "--reply-delay", "5", "--memory", memoryFile().string()});
     const auto device = sim.firstLine();
     ASSERT_TRUE(device);
     SerialLine line(*device);

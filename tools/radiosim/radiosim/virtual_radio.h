@@ -24,12 +24,13 @@ using Memory = std::array<uint8_t, kMemorySize>;
 
 // Misbehaviour on demand. Commands are numbered from 1 in order of arrival, over the whole
 // life of the radio (a repeated handshake counts again); data replies (answers to Read block)
-// are numbered from 1 separately. A faulty reply still follows a command that took effect.
+// are numbered from 1 separately. Only the reply suffers: the command itself takes effect, so
+// a write whose acknowledge is lost has still stored its block.
 struct Faults {
     std::optional<unsigned> noReplyTo{};
-    std::optional<unsigned> garbleReplyTo{}; // first byte inverted
-    std::optional<unsigned> shortReplyTo{};  // last byte missing
-    std::optional<unsigned> wrongAddressInDataReply{};
+    std::optional<unsigned> garbleReplyTo{};           // first byte inverted
+    std::optional<unsigned> shortReplyTo{};            // last byte missing
+    std::optional<unsigned> wrongAddressInDataReply{}; // top address bit flipped
     // After this many Read or Write block commands, the next command of any kind goes
     // unanswered and the radio falls silent for good.
     std::optional<unsigned> hangUpAfterBlocks{};
