@@ -1,0 +1,64 @@
+#include "support/link_bench.h"
+
+#include "codeplug/models.h"
+
+#include <algorithm>
+
+namespace orvik::test {
+
+LinkBench::LinkBench(radiosim::RadioIdentity identity, radiosim::Faults faults)
+    : radio(std::move(identity), faults),
+      engine(app.ctx, port, replyTimer, writeStartTimer,
+             TransferHooks{
+                 .closeEditors = {},
+                 .validateEditors = {},
+                 .openProgress = [this](int kind) { progressOpened.push_back(kind); },
+                 .setProgress = [this](int p) { progress.push_back(p); },
+                 .closeProgress = [this] { ++progressClosed; },
+                 .documentReplaced = [this] { ++documentReplaced; },
+                 .showRadioInfo = [this] { ++radioInfoShown; },
+                 .finished = [this](bool ok) { finished = ok; },
+                 .trace = {},
+             }) {
+    app.start();
+}
+
+void LinkBench::pump() {
+    for (int guard = 0; port.pending() > 0 && guard < 100000; ++guard)
+        port.deliver();
+}
+
+void LinkBench::run(int maxTimeouts) {
+    writeStartTimer.fire();
+    for (int i = 0; i < maxTimeouts && !finished; ++i) {
+        pump();
+        if (!finished)
+            replyTimer.fire();
+    }
+}
+
+bool LinkBench::read() {
+    finished.reset();
+    engine.startRead();
+    run();
+    return finished.value_or(false);
+}
+
+bool LinkBench::write() {
+    finished.reset();
+    engine.startWrite();
+    run();
+    return finished.value_or(false);
+}
+
+void LinkBench::loadRadioWith(CodePlug plug, CompanionSettings companion) {
+    RadioImage image = radio.memory();
+    ResetTransferArea(image);
+    ModelState model;
+    ApplyModelInfo(model, plug);
+    EncodeImage(model, plug, companion, image);
+    std::copy_n(image.begin(), 432, radio.memory().begin());
+    std::copy(image.begin() + 512, image.begin() + 928, radio.memory().begin() + 512);
+}
+
+} // namespace orvik::test
