@@ -52,13 +52,18 @@ bool LinkBench::write() {
 }
 
 void LinkBench::loadRadioWith(CodePlug plug, CompanionSettings companion) {
-    RadioImage image = radio.memory();
+    radio.memory() = RadioMemoryHolding(std::move(plug), companion, radio.memory());
+}
+
+RadioImage RadioMemoryHolding(CodePlug plug, CompanionSettings companion, RadioImage memory) {
+    RadioImage image = memory;
     ResetTransferArea(image);
     ModelState model;
     ApplyModelInfo(model, plug);
     EncodeImage(model, plug, companion, image);
-    std::copy_n(image.begin(), 432, radio.memory().begin());
-    std::copy(image.begin() + 512, image.begin() + 928, radio.memory().begin() + 512);
+    std::copy_n(image.begin(), 432, memory.begin());
+    std::copy(image.begin() + 512, image.begin() + 928, memory.begin() + 512);
+    return memory;
 }
 
 } // namespace orvik::test

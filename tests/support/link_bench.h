@@ -41,4 +41,12 @@ struct LinkBench {
     void loadRadioWith(CodePlug plug, CompanionSettings companion = {});
 };
 
+// `memory` with the blocks a write of `plug` from this program would leave in a radio.
+RadioImage RadioMemoryHolding(
+    CodePlug plug, CompanionSettings companion = {}, RadioImage memory = [] {
+        RadioImage erased;
+        erased.fill(0xFF);
+        return erased;
+    }());
+
 } // namespace orvik::test

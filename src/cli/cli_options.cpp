@@ -1,0 +1,77 @@
+#include "cli/cli_options.h"
+
+#include <charconv>
+
+namespace orvik {
+
+const char* CliUsage() {
+    return "usage: orvik-cli [--app-dir DIR] read  --port NAME [--password PW] [--yes] "
+           "[--retries N] [--trace] OUT.dat\n"
+           "       orvik-cli [--app-dir DIR] write --port NAME [--password PW] [--yes] "
+           "[--retries N] [--trace] IN.dat\n"
+           "       orvik-cli [--app-dir DIR] info  --port NAME [--retries N] [--trace]\n";
+}
+
+ParsedCli ParseCliArguments(const std::vector<std::string>& args) {
+    CliOptions o;
+    std::optional<std::string> command;
+    auto fail = [](std::string why) { return ParsedCli{std::nullopt, std::move(why)}; };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= args.size())
+                return false;
+            into = args[++i];
+            return true;
+        };
+        if (a == "--app-dir") {
+            if (!value(o.appDir))
+                return fail("--app-dir needs a folder");
+        } else if (a == "--port") {
+            if (!value(o.port) || o.port.empty())
+                return fail("--port needs a device name");
+        } else if (a == "--password") {
+            std::string pw;
+            if (!value(pw))
+                return fail("--password needs a value");
+            o.password = pw;
+        } else if (a == "--retries") {
+            std::string n;
+            if (!value(n))
+                return fail("--retries needs a number");
+            const auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), o.retries);
+            if (ec != std::errc{} || end != n.data() + n.size() || o.retries < 0)
+                return fail("--retries needs a whole number of 0 or more");
+        } else if (a == "--yes") {
+            o.yes = true;
+        } else if (a == "--trace") {
+            o.trace = true;
+        } else if (a.starts_with("-")) {
+            return fail("unknown option " + a);
+        } else if (!command) {
+            command = a;
+        } else if (o.file.empty()) {
+            o.file = a;
+        } else {
+            return fail("unexpected argument " + a);
+        }
+    }
+    if (!command)
+        return fail("no command given");
+    if (*command == "read")
+        o.command = CliOptions::Command::Read;
+    else if (*command == "write")
+        o.command = CliOptions::Command::Write;
+    else if (*command == "info")
+        o.command = CliOptions::Command::Info;
+    else
+        return fail("unknown command " + *command);
+    if (o.port.empty())
+        return fail("--port is required");
+    if (o.command == CliOptions::Command::Info ? !o.file.empty() : o.file.empty())
+        return fail(o.command == CliOptions::Command::Info ? "info takes no file"
+                                                           : "a data file is required");
+    return {o, {}};
+}
+
+} // namespace orvik

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvik {
+
+struct CliOptions {
+    enum class Command { Read, Write, Info };
+    Command command = Command::Read;
+    std::string appDir;
+    std::string port;
+    std::optional<std::string> password;
+    bool yes = false;
+    int retries = 0;
+    bool trace = false;
+    std::string file; // OUT.dat for read, IN.dat for write
+};
+
+// The options, or the reason they make no sense.
+struct ParsedCli {
+    std::optional<CliOptions> options;
+    std::string error;
+};
+
+ParsedCli ParseCliArguments(const std::vector<std::string>& args);
+const char* CliUsage();
+
+} // namespace orvik

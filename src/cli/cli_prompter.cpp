@@ -1,0 +1,65 @@
+#include "cli/cli_prompter.h"
+
+#include "app/app_context.h"
+
+namespace orvik {
+namespace {
+
+std::string withoutCarriageReturns(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (c != '\r')
+            out += c;
+    return out;
+}
+
+} // namespace
+
+CliPrompter::CliPrompter(bool yes, int retries, Terminal terminal)
+    : yes_(yes), retriesLeft_(retries), terminal_(std::move(terminal)) {}
+
+bool CliPrompter::confirm(const std::string& question) {
+    if (yes_)
+        return true;
+    if (!terminal_.interactive || !terminal_.ask)
+        return false;
+    const auto reply = terminal_.ask(question + " [y/N] ", false);
+    return reply && (*reply == "y" || *reply == "Y" || *reply == "yes");
+}
+
+Answer CliPrompter::message(const std::string& text, Icon, Buttons buttons, const std::string&) {
+    const std::string shown = withoutCarriageReturns(text);
+    const bool retryQuestion =
+        ctx_ && text == ctx_->tr(ctx_->texts.msg.CheckConnection) && buttons == Buttons::OkCancel;
+    if (retryQuestion) {
+        terminal_.print(shown);
+        if (retriesLeft_ > 0) {
+            --retriesLeft_;
+            return Answer::Ok;
+        }
+        return Answer::Cancel;
+    }
+    switch (buttons) {
+    case Buttons::Ok:
+        terminal_.print(shown);
+        return Answer::Ok;
+    case Buttons::OkCancel:
+        return confirm(shown) ? Answer::Ok : Answer::Cancel;
+    case Buttons::YesNo:
+        // Switching releases is a desktop decision; here the answer is always No.
+        terminal_.print(shown);
+        return Answer::No;
+    case Buttons::YesNoCancel:
+        terminal_.print(shown);
+        return Answer::Cancel;
+    }
+    return Answer::Cancel;
+}
+
+std::optional<std::string> CliPrompter::askPassword(const std::string&) {
+    if (!terminal_.interactive || !terminal_.ask)
+        return std::nullopt;
+    return terminal_.ask("Programming password: ", true);
+}
+
+} // namespace orvik

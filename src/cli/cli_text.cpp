@@ -1,0 +1,46 @@
+#include "cli/cli_text.h"
+
+#include "codeplug/models.h"
+
+#include <cstdio>
+
+namespace orvik {
+
+std::string TraceLine(long long milliseconds, bool outgoing, std::span<const uint8_t> bytes) {
+    char head[48];
+    std::snprintf(head, sizeof head, "%8lld.%03lld %s", milliseconds / 1000, milliseconds % 1000,
+                  outgoing ? ">" : "<");
+    std::string line = head;
+    for (uint8_t b : bytes) {
+        char hex[4];
+        std::snprintf(hex, sizeof hex, " %02X", b);
+        line += hex;
+    }
+    return line + "\n";
+}
+
+std::string RadioInfoText(const RadioInfo& r) {
+    const int band = r.InfoBand >= 0 && r.InfoBand <= 2 ? r.InfoBand : 0;
+    const std::pair<const char*, std::string> rows[] = {
+        {"Manufacture Code", r.ManufactureCode.value()},
+        {"User Code", r.UserCode.value()},
+        {"Radio Type", ModelDisplayName(r.InfoModelCode.value())},
+        {"Frequency", BandLabelOfCode(band)},
+        {"Serial Number", r.SerialNumber.value()},
+        {"Producted Date", r.ProductionDate.value()},
+        {"Version", r.FirmwareVersion.value()},
+        {"Area Code", r.InfoAreaCode.value()},
+        {"Maintained Date", r.MaintenanceDate.value()},
+        {"Description", r.MaintenanceDescription.value()},
+        {"Dealer Code", r.DealerCode.value()},
+        {"Stock Date", r.StockDate.value()},
+        {"Sell Date", r.SellDate.value()},
+        {"Seller", r.Seller.value()},
+    };
+    std::string out;
+    for (const auto& [caption, value] : rows)
+        out += std::string(caption) + ": " + value + "\n";
+    return out;
+}
+
+} // namespace orvik

@@ -1,0 +1,111 @@
+// orvik-cli: reads, writes and queries a radio from the command line, on the same engine
+// and data-file code as the desktop program.
+#include "app/app_context.h"
+#include "cli/cli_options.h"
+#include "cli/cli_prompter.h"
+#include "cli/cli_text.h"
+#include "files/data_file.h"
+#include "link/qt/qt_port_list.h"
+#include "link/qt/qt_reply_timer.h"
+#include "link/qt/qt_serial_port.h"
+#include "link/transfer_engine.h"
+#include "platform/qt/qt_release_launcher.h"
+#include "platform/terminal.h"
+#include "shell/startup.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTimer>
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+enum ExitStatus { kSuccess = 0, kFailed = 1, kUsage = 2 };
+
+void print(const std::string& text) {
+    std::fputs(text.c_str(), stdout);
+    if (text.empty() || text.back() != '\n')
+        std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i)
+        args.emplace_back(argv[i]);
+    const auto parsed = orvik::ParseCliArguments(args);
+    if (!parsed.options) {
+        std::fprintf(stderr, "orvik-cli: %s\n%s", parsed.error.c_str(), orvik::CliUsage());
+        return kUsage;
+    }
+    const auto& opts = *parsed.options;
+
+    orvik::ProgramFolder folder{QCoreApplication::applicationDirPath().toStdString(), "orvik"};
+    if (!opts.appDir.empty())
+        folder.dir = opts.appDir;
+
+    orvik::CliPrompter prompter(opts.yes, opts.retries,
+                                {orvik::StdinIsTerminal(), orvik::AskOnTerminal, print});
+    orvik::QtReleaseLauncher launcher;
+    orvik::AppContext ctx(folder, {prompter, launcher, orvik::AvailablePortNames});
+    prompter.attach(ctx);
+    orvik::StartUp(ctx);
+    ctx.settings.CommPort = opts.port; // used as given: a pseudo-terminal works too
+    if (opts.password)
+        ctx.link.EnteredPassword = *opts.password;
+
+    QElapsedTimer clock;
+    clock.start();
+    const bool showProgress = orvik::StderrIsTerminal();
+    std::optional<bool> outcome;
+    orvik::TransferHooks hooks;
+    hooks.setProgress = [&](int percent) {
+        if (showProgress)
+            std::fprintf(stderr, "\r%3d%%", percent);
+    };
+    hooks.closeProgress = [&] {
+        if (showProgress)
+            std::fputs("\r    \r", stderr);
+    };
+    hooks.showRadioInfo = [&] { print(orvik::RadioInfoText(ctx.doc.radioInfo)); };
+    hooks.finished = [&](bool ok) {
+        outcome = ok;
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    };
+    if (opts.trace)
+        hooks.trace = [&](bool outgoing, std::span<const uint8_t> bytes) {
+            std::fputs(orvik::TraceLine(clock.elapsed(), outgoing, bytes).c_str(), stderr);
+        };
+
+    orvik::QtSerialPort port;
+    orvik::QtReplyTimer replyTimer;
+    orvik::QtReplyTimer writeStartTimer;
+    orvik::TransferEngine engine(ctx, port, replyTimer, writeStartTimer, hooks);
+
+    switch (opts.command) {
+    case orvik::CliOptions::Command::Read:
+        engine.startRead();
+        break;
+    case orvik::CliOptions::Command::Write:
+        if (!orvik::OpenDocument(ctx, opts.file))
+            return kFailed;
+        engine.startWrite();
+        break;
+    case orvik::CliOptions::Command::Info:
+        engine.startRadioInfo(true);
+        break;
+    }
+    if (!outcome)
+        app.exec();
+
+    bool ok = outcome.value_or(false);
+    if (ok && opts.command == orvik::CliOptions::Command::Read)
+        ok = orvik::SaveDocument(ctx, opts.file);
+    orvik::ShutDown(ctx);
+    return ok ? kSuccess : kFailed;
+}

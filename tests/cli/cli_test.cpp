@@ -1,0 +1,126 @@
+#include "cli/cli_options.h"
+#include "cli/cli_prompter.h"
+#include "cli/cli_text.h"
+#include "support/test_context.h"
+
+#include <gtest/gtest.h>
+
+namespace orvik {
+namespace {
+
+TEST(CliOptions, AcceptsTheDocumentedForms) {
+    const auto p =
+        ParseCliArguments({"--app-dir", "/opt/orvik", "read", "--port", "/dev/pts/3", "--password",
+                           "12", "--yes", "--retries", "2", "--trace", "out.dat"});
+    ASSERT_TRUE(p.options) << p.error;
+    EXPECT_EQ(p.options->command, CliOptions::Command::Read);
+    EXPECT_EQ(p.options->appDir, "/opt/orvik");
+    EXPECT_EQ(p.options->port, "/dev/pts/3");
+    EXPECT_EQ(p.options->password, "12");
+    EXPECT_TRUE(p.options->yes);
+    EXPECT_EQ(p.options->retries, 2);
+    EXPECT_TRUE(p.options->trace);
+    EXPECT_EQ(p.options->file, "out.dat");
+
+    const auto info = ParseCliArguments({"info", "--port", "ttyUSB0"});
+    ASSERT_TRUE(info.options) << info.error;
+    EXPECT_EQ(info.options->command, CliOptions::Command::Info);
+    EXPECT_FALSE(info.options->password);
+}
+
+TEST(CliOptions, RefusesWhatMakesNoSense) {
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"read", "out.dat"},
+        {"read", "--port", "x"},
+        {"erase", "--port", "x", "f.dat"},
+        {"info", "--port", "x", "f.dat"},
+        {"write", "--port", "x", "a.dat", "b.dat"},
+        {"read", "--port", "x", "--retries", "-1", "o.dat"},
+        {"read", "--port", "x", "--retries", "many", "o.dat"},
+        {"read", "--port"},
+        {"read", "--port", "x", "--colour", "o.dat"},
+    };
+    for (const auto& args : cases) {
+        const auto p = ParseCliArguments(args);
+        EXPECT_FALSE(p.options) << testing::PrintToString(args);
+        EXPECT_FALSE(p.error.empty());
+    }
+}
+
+class CliQuestions : public ::testing::Test {
+  protected:
+    test::TestApp app;
+    std::vector<std::string> printed;
+    std::vector<std::string> asked;
+    std::optional<std::string> typed;
+
+    CliPrompter prompter(bool yes, int retries, bool interactive) {
+        CliPrompter p(yes, retries,
+                      {interactive,
+                       [this](const std::string& q, bool) {
+                           asked.push_back(q);
+                           return typed;
+                       },
+                       [this](const std::string& t) { printed.push_back(t); }});
+        p.attach(app.ctx);
+        return p;
+    }
+    std::string text(const TextTable& t) { return app.ctx.tr(t); }
+};
+
+TEST_F(CliQuestions, ConfirmationTakesYesOrTheTerminal) {
+    const auto confirm = text(app.ctx.texts.msg.ReadConfirm);
+    EXPECT_EQ(prompter(true, 0, false).message(confirm, Icon::Question, Buttons::OkCancel),
+              Answer::Ok);
+    EXPECT_EQ(prompter(false, 0, false).message(confirm, Icon::Question, Buttons::OkCancel),
+              Answer::Cancel);
+    typed = "y";
+    EXPECT_EQ(prompter(false, 0, true).message(confirm, Icon::Question, Buttons::OkCancel),
+              Answer::Ok);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], "Read data from radio.\nDo you wish continue? [y/N] ");
+    typed = std::nullopt;
+    EXPECT_EQ(prompter(false, 0, true).message(confirm, Icon::Question, Buttons::OkCancel),
+              Answer::Cancel);
+}
+
+TEST_F(CliQuestions, RetriesAreUsedUpThenCancelled) {
+    auto p = prompter(true, 2, false);
+    const auto retry = text(app.ctx.texts.msg.CheckConnection);
+    EXPECT_EQ(p.message(retry, Icon::Question, Buttons::OkCancel), Answer::Ok);
+    EXPECT_EQ(p.message(retry, Icon::Question, Buttons::OkCancel), Answer::Ok);
+    EXPECT_EQ(p.message(retry, Icon::Question, Buttons::OkCancel), Answer::Cancel);
+    EXPECT_EQ(printed.size(), 3u);
+}
+
+TEST_F(CliQuestions, VersionQuestionIsNoAndMessagesArePrinted) {
+    auto p = prompter(true, 0, true);
+    EXPECT_EQ(p.message("switch?", Icon::Question, Buttons::YesNo), Answer::No);
+    EXPECT_EQ(p.message("PassWord Failure!", Icon::None, Buttons::Ok), Answer::Ok);
+    EXPECT_EQ(printed, (std::vector<std::string>{"switch?", "PassWord Failure!"}));
+}
+
+TEST_F(CliQuestions, PasswordPromptOnlyOnATerminal) {
+    typed = "1234";
+    EXPECT_EQ(prompter(false, 0, true).askPassword(""), "1234");
+    EXPECT_EQ(prompter(false, 0, false).askPassword(""), std::nullopt);
+}
+
+TEST(CliText, TraceLinesAndRadioInformation) {
+    const std::vector<uint8_t> bytes{0x50, 0x06, 0xFF};
+    EXPECT_EQ(TraceLine(12345, true, bytes), "      12.345 > 50 06 FF\n");
+    EXPECT_EQ(TraceLine(7, false, bytes), "       0.007 < 50 06 FF\n");
+
+    RadioInfo r;
+    r.SerialNumber.set("SN1");
+    r.InfoModelCode.set("RM40B");
+    r.InfoBand = 3;
+    const auto text = RadioInfoText(r);
+    EXPECT_NE(text.find("Serial Number: SN1\n"), std::string::npos);
+    EXPECT_NE(text.find("Radio Type: Orvik\n"), std::string::npos);
+    EXPECT_NE(text.find("Frequency: 136 - 174 MHz\n"), std::string::npos);
+}
+
+} // namespace
+} // namespace orvik
