@@ -30,6 +30,7 @@ class CliPrompter : public Prompter {
     std::optional<std::string> saveFileName(const std::string&, const std::string&) override {
         return std::nullopt;
     }
+    std::optional<std::string> openFileName(const std::string&) override { return std::nullopt; }
     std::optional<std::string> askPassword(const std::string& current) override;
 
   private:

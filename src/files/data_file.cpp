@@ -145,12 +145,17 @@ bool SaveDocument(AppContext& ctx, const std::filesystem::path& path) {
     return true;
 }
 
-bool SaveOrSaveAs(AppContext& ctx) {
-    if (!ctx.doc.DocumentUntitled)
-        return SaveDocument(ctx, ctx.doc.DocumentPath);
-    const auto name = ctx.services.prompter.saveFileName(
-        ctx.doc.DocumentPath, ctx.tr(ctx.texts.msg.DataFile) + " (*.dat)");
+std::string DataFileFilter(const AppContext& ctx) {
+    return ctx.tr(ctx.texts.msg.DataFile) + " (*.dat)";
+}
+
+bool SaveAs(AppContext& ctx) {
+    const auto name = ctx.services.prompter.saveFileName(ctx.doc.DocumentPath, DataFileFilter(ctx));
     return name && SaveDocument(ctx, *name);
+}
+
+bool SaveOrSaveAs(AppContext& ctx) {
+    return ctx.doc.DocumentUntitled ? SaveAs(ctx) : SaveDocument(ctx, ctx.doc.DocumentPath);
 }
 
 bool LoadTemplate(AppContext& ctx, const std::filesystem::path& path) {

@@ -24,6 +24,10 @@ bool OpenDocument(AppContext& ctx, const std::filesystem::path& path,
 // "file error." and leaves the document counted as modified, and the previous file intact.
 bool SaveDocument(AppContext& ctx, const std::filesystem::path& path);
 
+// "Data File (*.dat)" in the current language.
+std::string DataFileFilter(const AppContext& ctx);
+// Asks for a name (offering DocumentPath) and saves there; false when cancelled or failed.
+bool SaveAs(AppContext& ctx);
 // Saves to DocumentPath, or asks for a name first while the document is untitled.
 bool SaveOrSaveAs(AppContext& ctx);
 

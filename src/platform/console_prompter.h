@@ -16,6 +16,7 @@ class ConsolePrompter : public Prompter {
     std::optional<std::string> saveFileName(const std::string&, const std::string&) override {
         return std::nullopt;
     }
+    std::optional<std::string> openFileName(const std::string&) override { return std::nullopt; }
     std::optional<std::string> askPassword(const std::string&) override { return std::nullopt; }
 
   private:

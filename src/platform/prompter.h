@@ -16,9 +16,12 @@ class Prompter {
     virtual ~Prompter() = default;
     virtual Answer message(const std::string& text, Icon icon, Buttons buttons,
                            const std::string& title = {}) = 0;
-    // A file name for Save As, or nothing when the user cancels.
+    // A file name for Save As, or nothing when the user cancels. Filters read
+    // "Data File (*.dat)".
     virtual std::optional<std::string> saveFileName(const std::string& suggested,
                                                     const std::string& filter) = 0;
+    // A file to open, or nothing when the user cancels.
+    virtual std::optional<std::string> openFileName(const std::string& filter) = 0;
     // The programming password window: the typed text on OK, nothing on Cancel.
     virtual std::optional<std::string> askPassword(const std::string& current) = 0;
 };

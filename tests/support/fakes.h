@@ -14,7 +14,8 @@ namespace orvik::test {
 class ScriptedPrompter : public Prompter {
   public:
     std::vector<std::string> shown;
-    std::vector<std::pair<Icon, Buttons>> kinds; // beside each message of `shown`
+    // Beside each entry of `shown`; a dialog counts as OK/Cancel without an icon.
+    std::vector<std::pair<Icon, Buttons>> kinds;
     std::deque<Answer> answers;
     std::deque<std::optional<std::string>> fileNames;
     std::deque<std::optional<std::string>> passwords;
@@ -32,14 +33,26 @@ class ScriptedPrompter : public Prompter {
     }
     std::optional<std::string> saveFileName(const std::string&, const std::string&) override {
         shown.push_back("<save dialog>");
+        kinds.emplace_back(Icon::None, Buttons::OkCancel);
         if (fileNames.empty())
             return std::nullopt;
         auto name = fileNames.front();
         fileNames.pop_front();
         return name;
     }
+    std::deque<std::optional<std::string>> openNames;
+    std::optional<std::string> openFileName(const std::string&) override {
+        shown.push_back("<open dialog>");
+        kinds.emplace_back(Icon::None, Buttons::OkCancel);
+        if (openNames.empty())
+            return std::nullopt;
+        auto name = openNames.front();
+        openNames.pop_front();
+        return name;
+    }
     std::optional<std::string> askPassword(const std::string&) override {
         shown.push_back("<password window>");
+        kinds.emplace_back(Icon::None, Buttons::OkCancel);
         if (passwords.empty())
             return std::nullopt;
         auto pw = passwords.front();
