@@ -4,11 +4,10 @@
 #include "codeplug/models.h"
 #include "files/new_document.h"
 #include "files/versions.h"
+#include "link/ports.h"
 #include "platform/decimal_point.h"
 #include "shell/settings_files.h"
 #include "testdata/test_data.h"
-
-#include <algorithm>
 
 namespace orvik {
 namespace {
@@ -16,8 +15,8 @@ namespace {
 // A stored port that is no longer plugged in gives way to the first port there is.
 void validatePort(AppContext& ctx) {
     const auto ports = ctx.services.listPorts();
-    if (std::find(ports.begin(), ports.end(), ctx.settings.CommPort) == ports.end())
-        ctx.settings.CommPort = ports.empty() ? std::string{} : ports.front();
+    if (!PortExists(ports, ctx.settings.CommPort))
+        ctx.settings.CommPort = FirstPort(ports);
 }
 
 } // namespace

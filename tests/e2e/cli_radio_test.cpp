@@ -1,0 +1,226 @@
+// The command-line program against the virtual radio on a pseudo-terminal, through the real
+// serial-port code: what a technician's cable would see.
+#include "codeplug/codeplug_layout.h"
+#include "codeplug/defaults.h"
+#include "files/data_file.h"
+#include "platform/file_io.h"
+#include "radiosim/sim_process.h"
+#include "support/link_bench.h"
+#include "support/plug_files.h"
+#include "support/process_run.h"
+#include "support/test_context.h"
+
+#include <gtest/gtest.h>
+
+namespace orvik {
+namespace {
+
+using radiosim::test::SimProcess;
+
+CodePlug fieldDocument() {
+    CodePlug p;
+    ApplyCodedDefaults(p);
+    const auto sample = test::SamplePlug();
+    p.ModelCode = sample.ModelCode;
+    p.BandCode = sample.BandCode;
+    p.ChannelCount = sample.ChannelCount;
+    p.Channels = sample.Channels;
+    p.MessageLine1.set("FIELD");
+    p.Options.ResetAllowed = 1;
+    p.Scan.PriorityChannels.fill(256);
+    return p;
+}
+
+// A private program folder, a radio on a pseudo-terminal and orvik-cli to talk to it.
+class CliRadio : public ::testing::Test {
+  protected:
+    test::TestApp app;
+    std::filesystem::path memoryFile = app.root.path() / "radio.mem";
+    std::unique_ptr<SimProcess> sim;
+    std::string device;
+
+    void startRadio(std::vector<std::string> options = {},
+                    const RadioImage& memory = test::RadioMemoryHolding(fieldDocument())) {
+        WriteFileWhole(memoryFile, memory);
+        options.insert(options.end(), {"--memory", memoryFile.string()});
+        sim = std::make_unique<SimProcess>(options);
+        const auto line = sim->firstLine();
+        ASSERT_TRUE(line) << "orvik-radiosim did not start";
+        device = *line;
+    }
+
+    test::ProcessResult cli(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--app-dir", app.bin().string()});
+        return test::RunProgram(ORVIK_BIN_DIR "/orvik-cli", args);
+    }
+
+    RadioImage radioMemory() {
+        sim->terminate();
+        sim->exitStatus();
+        const auto bytes = ReadFileBytes(memoryFile);
+        RadioImage m{};
+        if (bytes && bytes->size() == m.size())
+            std::copy(bytes->begin(), bytes->end(), m.begin());
+        return m;
+    }
+
+    CodePlug openedFile(const std::filesystem::path& file) {
+        test::TestApp reader;
+        EXPECT_TRUE(OpenDocument(reader.ctx, file));
+        return reader.ctx.doc.working;
+    }
+
+    std::filesystem::path path(const char* name) { return app.root.path() / name; }
+};
+
+TEST_F(CliRadio, ReadSavesWhatTheRadioHolds) {
+    startRadio();
+    const auto r = cli({"read", "--port", device, "--yes", path("out.dat").string()});
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("Read Data Completed."), std::string::npos) << r.out;
+    EXPECT_EQ(std::filesystem::file_size(path("out.dat")), 2019u);
+    EXPECT_EQ(std::filesystem::file_size(path("out.NVD")), 6u);
+    const auto read = openedFile(path("out.dat"));
+    EXPECT_EQ(read.ChannelCount, 2);
+    EXPECT_EQ(read.Channels[1].RxFrequency.value(), "44000000");
+    EXPECT_EQ(read.MessageLine1.value(), "FIELD");
+}
+
+TEST_F(CliRadio, WriteLeavesTheEncodedImageInTheRadio) {
+    auto doc = fieldDocument();
+    doc.MessageLine1.set("WRITTEN");
+    doc.Channels[0].RxFrequency.set("43000000");
+    test::WritePlug(path("in.dat"), doc);
+    RadioImage before = test::RadioMemoryHolding(fieldDocument());
+    before[331] = 0;   // the radio's own reset permission
+    before[460] = 'Q'; // information area
+    before[492] = '7'; // programming password
+    startRadio({}, before);
+    const auto r =
+        cli({"write", "--port", device, "--yes", "--password", "7", path("in.dat").string()});
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("Write Data Completed."), std::string::npos) << r.out;
+
+    const auto m = radioMemory();
+    // A freshly started program's image is zero wherever the document has no field.
+    auto fresh = before;
+    std::fill(fresh.begin() + 512, fresh.begin() + 928, uint8_t{0});
+    auto expected = test::RadioMemoryHolding(doc, {}, fresh);
+    expected[328] = 1;
+    expected[331] = 0;
+    for (int a = 416; a < 428; ++a)
+        expected[a] = m[a]; // the radio's identity block, checked below
+    std::vector<int> differences;
+    for (int a = 0; a < 1024; ++a)
+        if (m[a] != expected[a])
+            differences.push_back(a);
+    EXPECT_EQ(differences, std::vector<int>{});
+    EXPECT_EQ(m[331], 0) << "the radio keeps its own byte 331";
+    EXPECT_EQ(m[460], 'Q') << "blocks 432..511 are never written";
+    EXPECT_EQ(std::string(m.begin() + 417, m.begin() + 422), "RM40A");
+}
+
+TEST_F(CliRadio, ReadWriteReadRoundTrips) {
+    startRadio();
+    ASSERT_EQ(cli({"read", "--port", device, "--yes", path("a.dat").string()}).status, 0);
+    ASSERT_EQ(cli({"write", "--port", device, "--yes", path("a.dat").string()}).status, 0);
+    ASSERT_EQ(cli({"read", "--port", device, "--yes", path("b.dat").string()}).status, 0);
+    EXPECT_EQ(ReadFileBytes(path("a.dat")), ReadFileBytes(path("b.dat")));
+}
+
+TEST_F(CliRadio, PasswordAbsentGivenOrWrong) {
+    struct Case {
+        const char* radioPassword;
+        std::vector<std::string> extra;
+        int status;
+    };
+    const Case cases[] = {
+        {nullptr, {}, 0},
+        {"4321", {"--password", "4321"}, 0},
+        {"4321", {}, 1},
+        {"4321", {"--password", "1234"}, 1},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> options;
+        if (c.radioPassword)
+            options = {"--password", c.radioPassword};
+        startRadio(options);
+        std::vector<std::string> args{"read", "--port", device, "--yes"};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        args.push_back(path("p.dat").string());
+        const auto r = cli(args);
+        EXPECT_EQ(r.status, c.status) << r.out << r.err;
+        EXPECT_EQ(r.out.find("PassWord Failure!") != std::string::npos, c.status != 0) << r.out;
+        sim.reset();
+    }
+}
+
+TEST_F(CliRadio, RadioIdentityDecidesWhatIsAllowed) {
+    test::WritePlug(path("in.dat"), fieldDocument());
+    struct Case {
+        std::vector<std::string> identity;
+        int readStatus;
+        int writeStatus;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--killed"}, 0, 1, "Radio is killed,can't be written!"},
+        {{"--stunned"}, 0, 1, "Radio is fainted,can't be written!"},
+        {{"--model", "XR100"}, 1, 1, "Model type is wrong."},
+        {{"--band", "0"}, 0, 1, "Frequency band is different,Overwrite?"},
+        {{"--version", "V200"}, 1, 1, "Version of the data or radio: V2.00"},
+    };
+    for (const auto& c : cases) {
+        startRadio(c.identity);
+        const auto read = cli({"read", "--port", device, "--yes", path("r.dat").string()});
+        EXPECT_EQ(read.status, c.readStatus) << c.message << read.out << read.err;
+        const auto write = cli({"write", "--port", device, "--yes", path("in.dat").string()});
+        EXPECT_EQ(write.status, c.writeStatus) << c.message << write.out << write.err;
+        EXPECT_NE(write.out.find(c.message), std::string::npos) << write.out;
+        EXPECT_EQ(write.out.find("Write Data Completed."), std::string::npos);
+        sim.reset();
+    }
+}
+
+TEST_F(CliRadio, SilentRadioIsAFailure) {
+    startRadio({"--reply-delay", "5000"}); // every answer comes after the time-out
+    const auto r = cli({"read", "--port", device, "--yes", path("x.dat").string()});
+    EXPECT_EQ(r.status, 1) << r.out << r.err;
+    EXPECT_NE(r.out.find("Check Connection. Retry or Cancel?"), std::string::npos) << r.out;
+    EXPECT_FALSE(std::filesystem::exists(path("x.dat")));
+}
+
+TEST_F(CliRadio, InformationAndTrace) {
+    auto memory = test::RadioMemoryHolding(fieldDocument());
+    const std::string serial = "SN-0001";
+    std::copy(serial.begin(), serial.end(), memory.begin() + 448);
+    memory[448 + serial.size()] = 0;
+    memory[438] = 2;
+    startRadio({}, memory);
+    const auto r = cli({"info", "--port", device, "--trace"});
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("Serial Number: SN-0001\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Frequency: 400 - 480 MHz\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("> 50 52 4F 47 52 41 4D"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("< 06"), std::string::npos) << r.err;
+}
+
+TEST_F(CliRadio, MissingPortAndUsageErrors) {
+    const auto missing =
+        cli({"read", "--port", "/dev/does-not-exist", "--yes", path("m.dat").string()});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.out.find("Cannot Open Communication Port."), std::string::npos);
+    EXPECT_EQ(cli({"read"}).status, 2);
+    EXPECT_EQ(cli({"frobnicate", "--port", "x"}).status, 2);
+}
+
+TEST_F(CliRadio, WriteRefusesAFileItCannotOpen) {
+    test::WriteBytes(path("short.dat"), std::vector<uint8_t>(100, 0));
+    startRadio();
+    const auto r = cli({"write", "--port", device, "--yes", path("short.dat").string()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("file version error."), std::string::npos) << r.out;
+}
+
+} // namespace
+} // namespace orvik
