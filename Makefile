@@ -6,7 +6,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev libgtest-dev libgmock-dev \
             libbenchmark-dev fonts-wqy-microhei xvfb xauth locales-all
 
-.PHONY: deps configure build test run clean
+.PHONY: deps configure build test run bench clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
@@ -31,3 +31,7 @@ run: build
 
 clean:
 	rm -rf $(BUILD)
+
+# Times a full read and write against the paced virtual radio (not part of the tests).
+bench: build
+	bench/transfer_wire_time.sh 5

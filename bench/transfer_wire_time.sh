@@ -10,7 +10,7 @@ bin=build/bin
 work=$(mktemp -d)
 trap 'kill $sim 2>/dev/null || true; rm -rf "$work"' EXIT
 
-"$bin/orvik-radiosim" --pace --memory "$work/radio.mem" >"$work/sim.out" &
+"$bin/orvik-radiosim" --pace --demo --memory "$work/radio.mem" >"$work/sim.out" &
 sim=$!
 for _ in $(seq 50); do [ -s "$work/sim.out" ] && break; sleep 0.1; done
 port=$(head -n1 "$work/sim.out")

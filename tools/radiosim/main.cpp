@@ -1,6 +1,7 @@
 #include "memory_file.h"
 #include "pseudo_terminal.h"
 #include "pty_server.h"
+#include "radiosim/demo_memory.h"
 #include "sim_options.h"
 #include "stop_signals.h"
 
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
     const auto& options = std::get<SimOptions>(parsed);
 
     VirtualRadio radio(options.identity, options.faults);
+    if (options.demo)
+        radio.memory() = DemoMemory();
     if (options.memoryFile) {
         if (const auto error = LoadMemoryFile(*options.memoryFile, radio.memory());
             !error.empty()) {

@@ -134,7 +134,12 @@ int Serve(VirtualRadio& radio, const PseudoTerminal& pty, const ServeOptions& op
             std::cerr << "orvik-radiosim: the radio hung up\n";
             break;
         }
-        schedule(pending, reply, Clock::now() + radio.faults().replyDelay, options.pace);
+        // A pseudo-terminal hands over the host's bytes at once; a cable at 9600 baud would
+        // not, so when pacing, the reply waits for them as the radio would.
+        const auto arrival = options.pace ? std::chrono::duration_cast<Clock::duration>(
+                                                WireTime(static_cast<std::size_t>(got)))
+                                          : Clock::duration::zero();
+        schedule(pending, reply, Clock::now() + arrival + radio.faults().replyDelay, options.pace);
     }
     return keeper.save(radio.memory()) ? 0 : 1;
 }

@@ -22,6 +22,7 @@ Radio:
   --memory FILE         load the 1024-byte memory from FILE if it exists; save it back
                         after each transfer that changed it and at exit
   --test-block HEX32    the 16 factory test bytes at 496..511 as 32 hex digits
+  --demo                start with four demo channels (when FILE does not exist yet)
 Timing:
   --pace                send replies at 9600-baud wire speed
   --reply-delay MS      wait MS milliseconds before each reply
@@ -161,6 +162,10 @@ ParsedOptions ParseOptions(const std::vector<std::string_view>& args) {
             }
             if (name == "--pace") {
                 options.pace = true;
+                continue;
+            }
+            if (name == "--demo") {
+                options.demo = true;
                 continue;
             }
             if (name == "--identity-for-program") {

@@ -19,6 +19,7 @@ struct SimOptions {
     std::optional<std::array<uint8_t, kTestBlockLength>> testBlock;
     std::optional<std::filesystem::path> memoryFile;
     bool pace = false;
+    bool demo = false; // start from the demo memory when no memory file exists yet
 };
 
 struct HelpRequest {};
