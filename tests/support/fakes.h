@@ -15,14 +15,16 @@ class ScriptedPrompter : public Prompter {
   public:
     std::vector<std::string> shown;
     std::vector<std::pair<Icon, Buttons>> kinds; // beside each message of `shown`
+    std::vector<std::string> titles;             // likewise; empty for the program's name
     std::deque<Answer> answers;
     std::deque<std::optional<std::string>> fileNames;
     std::deque<std::optional<std::string>> passwords;
 
     Answer message(const std::string& text, Icon icon, Buttons buttons,
-                   const std::string&) override {
+                   const std::string& title) override {
         shown.push_back(text);
         kinds.emplace_back(icon, buttons);
+        titles.push_back(title);
         if (!answers.empty()) {
             const Answer a = answers.front();
             answers.pop_front();
