@@ -1,8 +1,8 @@
 #include "shell/qt/frm_com_set.h"
 
 #include "app/app_context.h"
-#include "platform/qt/dialog_buttons.h"
 #include "platform/qt/dialog_captions.h"
+#include "platform/qt/dialog_layout.h"
 #include "platform/qt/text_box_filter.h"
 #include "platform/qt/twips.h"
 #include "shell/settings_files.h"
@@ -51,6 +51,7 @@ FrmComSet::FrmComSet(AppContext& ctx, PortLister listPorts, std::function<void()
     SetOkCancelCaptions(this, ctx);
     EvenButtonWidths(Command1, Command2);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    ReserveCaptionWidth(this, layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     Timer1 = new QTimer(this);

@@ -2,8 +2,8 @@
 
 #include "app/app_context.h"
 #include "codeplug/models.h"
-#include "platform/qt/dialog_buttons.h"
 #include "platform/qt/dialog_captions.h"
+#include "platform/qt/dialog_layout.h"
 #include "platform/qt/text_box_filter.h"
 
 #include <QComboBox>
@@ -52,6 +52,7 @@ FrmModelInfo::FrmModelInfo(AppContext& ctx, std::function<void()> loadNewDoc, QW
     SetOkCancelCaptions(this, ctx);
     EvenButtonWidths(Command1, Command2);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    ReserveCaptionWidth(this, layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -2,8 +2,8 @@
 
 #include "app/app_context.h"
 #include "codeplug/fixed_text.h"
-#include "platform/qt/dialog_buttons.h"
 #include "platform/qt/dialog_captions.h"
+#include "platform/qt/dialog_layout.h"
 #include "platform/qt/text_box_filter.h"
 #include "platform/qt/twips.h"
 
@@ -50,6 +50,7 @@ FrmPassWord::FrmPassWord(const AppContext& ctx, const std::string& current, QWid
     EvenButtonWidths(Command1, Command2);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
+    ReserveCaptionWidth(this, layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     Text1->setFocus();
 }

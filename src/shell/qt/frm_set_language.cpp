@@ -1,8 +1,8 @@
 #include "shell/qt/frm_set_language.h"
 
 #include "app/app_context.h"
-#include "platform/qt/dialog_buttons.h"
 #include "platform/qt/dialog_captions.h"
+#include "platform/qt/dialog_layout.h"
 #include "platform/qt/text_box_filter.h"
 
 #include <QBoxLayout>
@@ -47,6 +47,7 @@ FrmSetLanguage::FrmSetLanguage(AppContext& ctx, QWidget* parent) : QDialog(paren
     SetOkCancelCaptions(this, ctx);
     EvenButtonWidths(Command1, Command2);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    ReserveCaptionWidth(this, layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -1,6 +1,7 @@
 #include "shell/qt/progress_form.h"
 
 #include "app/app_context.h"
+#include "platform/qt/dialog_layout.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -36,6 +37,7 @@ ProgressForm::ProgressForm(const AppContext& ctx, Kind kind, QWidget* parent) : 
     caption->addWidget(LabelPercent);
     layout->addLayout(caption);
     layout->addWidget(ProgressBar1);
+    ReserveCaptionWidth(this, layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     setPercent(0);
 }

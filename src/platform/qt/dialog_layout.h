@@ -21,4 +21,8 @@ OkCancelButtons AddOkCancelButtons(QDialog* dialog, QBoxLayout* layout,
 // Gives buttons in a row one width, the widest caption's.
 void EvenButtonWidths(QPushButton* a, QPushButton* b);
 
+// Keeps a small dialog wide enough that its title bar shows the whole caption beside the
+// window buttons. Call it once the caption is set.
+void ReserveCaptionWidth(QDialog* dialog, QBoxLayout* layout);
+
 } // namespace orvik

@@ -1,8 +1,9 @@
-#include "platform/qt/dialog_buttons.h"
+#include "platform/qt/dialog_layout.h"
 
 #include <QBoxLayout>
 #include <QDialog>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <algorithm>
 
 namespace orvik {
@@ -28,6 +29,15 @@ void EvenButtonWidths(QPushButton* a, QPushButton* b) {
     const int width = std::max(a->sizeHint().width(), b->sizeHint().width());
     a->setMinimumWidth(width);
     b->setMinimumWidth(width);
+}
+
+void ReserveCaptionWidth(QDialog* dialog, QBoxLayout* layout) {
+    const QFontMetrics metrics = dialog->fontMetrics();
+    // The title bar's own buttons take about three squares of two text lines each.
+    constexpr int kTitleButtonLines = 8;
+    const int width =
+        metrics.horizontalAdvance(dialog->windowTitle()) + kTitleButtonLines * metrics.height();
+    layout->addSpacerItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
 }
 
 } // namespace orvik
