@@ -10,12 +10,33 @@ void loadShellTexts(MainTexts& t) {
     t.ModelLabel = {"", "Model", "机型"};
     t.FrequencyLabel = {"", "Frequency", "频率"};
     t.PortLabel = {"", "COM", "通信口"};
+    t.CommPortCaption = {"", "Set COM", "串口设置"};
+    t.CommPortLabel = {"", "Comm Port", "串口"};
+    t.PassWordCaption = {"", "Program PassWord", "编程密码"};
+    t.PassWordLabel = {"", "PassWord", "密码"};
     t.SetLanguageCaption = {"", "Set Language", "语言设置"};
     t.LanguageSelectLabel = {"", "Language Select", "语言选择"};
     t.Close = {"", "&Close", "关闭(&C)"};
     t.Help = {"", "&Help", "帮助(&H)"};
     t.FileNameLabel = {"", "File Name", "文件名"};
     t.LanguageNames = {"", "English", "Chinese", "英语", "中文"};
+}
+
+void loadAboutTexts(MainTexts& t) {
+    t.AboutCaption = {"", "About Orvik", "关于 Orvik"};
+    t.AboutVersion = {"", "Version ", "版本 "};
+    t.AboutDescription = {"", "Orvik RADIO PROGRAMMING SOFTWARE", "Orvik 对讲机编程软件 "};
+    t.AboutModel = {"", "FOR Orvik", "用于 Orvik 机型"};
+    t.AboutDisclaimer = {
+        "",
+        "This program changes the settings of a radio. Settings written into a radio may make "
+        "it unusable or unlawful to operate: save the radio's data before you write to it, and "
+        "use the program only on radios you are authorised to service.",
+        "本软件会修改对讲机的设置。写入错误的设置可能使对讲机无法使用或违反无线电管理规定："
+        "写入前请先保存对讲机原有的数据，并且只对您有权维护的对讲机使用本软件。"};
+    t.AboutSysInfo = {"", "&System Info...", "系统信息(&S)..."};
+    t.SysInfoUnavailable = {"", "System information is not available at this time.",
+                            "此时系统信息不可用"};
 }
 
 void loadMenuCaptions(MainTexts& t) {
@@ -77,6 +98,7 @@ void loadMenuCaptions(MainTexts& t) {
 void LoadMainTexts(Texts& texts) {
     LoadMessageTable(texts.msg);
     loadShellTexts(texts.main);
+    loadAboutTexts(texts.main);
     loadMenuCaptions(texts.main);
 }
 

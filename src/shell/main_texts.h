@@ -6,13 +6,20 @@
 
 namespace orvik {
 
+// The program's name: window titles, message boxes and the about boxes.
+inline constexpr char kProgramTitle[] = "Orvik";
+
 // Captions of the main window, its menus and the small shell dialogs.
 struct MainTexts {
     TextTable ModelInfoCaption, ModelLabel, FrequencyLabel;
     TextTable PortLabel;
+    TextTable CommPortCaption, CommPortLabel;
+    TextTable PassWordCaption, PassWordLabel;
     TextTable SetLanguageCaption, LanguageSelectLabel;
     TextTable Close, Help;
     TextTable FileNameLabel;
+    TextTable AboutCaption, AboutVersion, AboutDescription, AboutModel, AboutDisclaimer,
+        AboutSysInfo, SysInfoUnavailable;
 
     TextTable mnuFile, mnuFileNew, mnuFileOpen, mnuFileSave, mnuFileSaveAs, mnuFilePrint,
         mnuFileExit;

@@ -24,6 +24,8 @@ void LoadMessageTable(MessageTexts& t) {
     t.FrequencyDataCleared = {"", "Frequency data will be cleared.", "频率数据将被清除。"};
     t.Ok = {"", "&OK", "确定(&O)"};
     t.Cancel = {"", "&Cancel", "取消(&C)"};
+    t.Yes = {"", "&Yes", "是(&Y)"};
+    t.No = {"", "&No", "否(&N)"};
     t.Warning = {"", "Warning", "警告"};
     t.InvalidData = {"", "Invalid Data", "无效数据"};
     t.FrequencyOutOfRange = {"", "Frequency is out of range.", "频率超出范围。"};

@@ -24,6 +24,8 @@ struct MessageTexts {
     TextTable FrequencyDataCleared;
     TextTable Ok;
     TextTable Cancel;
+    TextTable Yes;
+    TextTable No;
     TextTable Warning;
     TextTable InvalidData;
     TextTable FrequencyOutOfRange;

@@ -14,50 +14,47 @@ namespace orvik::test {
 class ScriptedPrompter : public Prompter {
   public:
     std::vector<std::string> shown;
-    // Beside each entry of `shown`; a dialog counts as OK/Cancel without an icon.
+    // Beside each entry of `shown`; a dialog counts as OK/Cancel without an icon or title.
     std::vector<std::pair<Icon, Buttons>> kinds;
+    std::vector<std::string> titles; // empty for the program's name
     std::deque<Answer> answers;
     std::deque<std::optional<std::string>> fileNames;
+    std::deque<std::optional<std::string>> openNames;
     std::deque<std::optional<std::string>> passwords;
 
     Answer message(const std::string& text, Icon icon, Buttons buttons,
-                   const std::string&) override {
-        shown.push_back(text);
-        kinds.emplace_back(icon, buttons);
-        if (!answers.empty()) {
-            const Answer a = answers.front();
-            answers.pop_front();
-            return a;
-        }
-        return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
+                   const std::string& title) override {
+        record(text, icon, buttons, title);
+        if (answers.empty())
+            return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok
+                                                                          : Answer::Yes;
+        return next(answers);
     }
     std::optional<std::string> saveFileName(const std::string&, const std::string&) override {
-        shown.push_back("<save dialog>");
-        kinds.emplace_back(Icon::None, Buttons::OkCancel);
-        if (fileNames.empty())
-            return std::nullopt;
-        auto name = fileNames.front();
-        fileNames.pop_front();
-        return name;
+        return dialog("<save dialog>", fileNames);
     }
-    std::deque<std::optional<std::string>> openNames;
     std::optional<std::string> openFileName(const std::string&) override {
-        shown.push_back("<open dialog>");
-        kinds.emplace_back(Icon::None, Buttons::OkCancel);
-        if (openNames.empty())
-            return std::nullopt;
-        auto name = openNames.front();
-        openNames.pop_front();
-        return name;
+        return dialog("<open dialog>", openNames);
     }
     std::optional<std::string> askPassword(const std::string&) override {
-        shown.push_back("<password window>");
-        kinds.emplace_back(Icon::None, Buttons::OkCancel);
-        if (passwords.empty())
-            return std::nullopt;
-        auto pw = passwords.front();
-        passwords.pop_front();
-        return pw;
+        return dialog("<password window>", passwords);
+    }
+
+  private:
+    void record(const std::string& text, Icon icon, Buttons buttons, const std::string& title) {
+        shown.push_back(text);
+        kinds.emplace_back(icon, buttons);
+        titles.push_back(title);
+    }
+    template <class T> static T next(std::deque<T>& queue) {
+        T value = queue.front();
+        queue.pop_front();
+        return value;
+    }
+    std::optional<std::string> dialog(const char* name,
+                                      std::deque<std::optional<std::string>>& queue) {
+        record(name, Icon::None, Buttons::OkCancel, {});
+        return queue.empty() ? std::nullopt : next(queue);
     }
 };
 

@@ -1,0 +1,43 @@
+#include "platform/qt/dialog_layout.h"
+
+#include <QBoxLayout>
+#include <QDialog>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <algorithm>
+
+namespace orvik {
+
+OkCancelButtons AddOkCancelButtons(QDialog* dialog, QBoxLayout* layout, const char* okName,
+                                   const char* cancelName) {
+    auto* ok = new QPushButton(dialog);
+    ok->setObjectName(okName);
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(dialog);
+    cancel->setObjectName(cancelName);
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    layout->addLayout(row);
+    return {ok, cancel};
+}
+
+void EvenButtonWidths(QPushButton* a, QPushButton* b) {
+    const int width = std::max(a->sizeHint().width(), b->sizeHint().width());
+    a->setMinimumWidth(width);
+    b->setMinimumWidth(width);
+}
+
+void ReserveCaptionWidth(QDialog* dialog, QBoxLayout* layout) {
+    const QFontMetrics metrics = dialog->fontMetrics();
+    // The title bar's own buttons take about three squares of two text lines each.
+    constexpr int kTitleButtonLines = 8;
+    const int width =
+        metrics.horizontalAdvance(dialog->windowTitle()) + kTitleButtonLines * metrics.height();
+    layout->addSpacerItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
+}
+
+} // namespace orvik

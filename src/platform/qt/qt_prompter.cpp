@@ -1,0 +1,139 @@
+#include "platform/qt/qt_prompter.h"
+
+#include "app/app_context.h"
+#include "shell/qt/frm_pass_word.h"
+
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QRegularExpression>
+
+namespace orvik {
+namespace {
+
+QMessageBox::Icon boxIcon(Icon icon) {
+    switch (icon) {
+    case Icon::Information:
+        return QMessageBox::Information;
+    case Icon::Warning:
+        return QMessageBox::Warning;
+    case Icon::Question:
+        return QMessageBox::Question;
+    case Icon::Error:
+        return QMessageBox::Critical;
+    case Icon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+struct ButtonSet {
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton enter;
+    QMessageBox::StandardButton escape;
+};
+
+ButtonSet buttonSet(Buttons buttons) {
+    switch (buttons) {
+    case Buttons::OkCancel:
+        return {QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok, QMessageBox::Cancel};
+    case Buttons::YesNo:
+        return {QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QMessageBox::No};
+    case Buttons::YesNoCancel:
+        return {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes,
+                QMessageBox::Cancel};
+    case Buttons::Ok:
+        break;
+    }
+    return {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok};
+}
+
+void captionButtons(QMessageBox& box, const AppContext& ctx) {
+    const std::pair<QMessageBox::StandardButton, const TextTable*> captions[] = {
+        {QMessageBox::Ok, &ctx.texts.msg.Ok},
+        {QMessageBox::Cancel, &ctx.texts.msg.Cancel},
+        {QMessageBox::Yes, &ctx.texts.msg.Yes},
+        {QMessageBox::No, &ctx.texts.msg.No}};
+    for (const auto& [which, table] : captions) {
+        QAbstractButton* button = box.button(which);
+        if (button && !ctx.tr(*table).empty())
+            button->setText(QString::fromStdString(ctx.tr(*table)));
+    }
+}
+
+// "Data File (*.dat)" saves as .dat when the user types a bare name.
+QString defaultSuffix(const QString& filter) {
+    const auto match = QRegularExpression(R"(\(\*\.(\w+))").match(filter);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+} // namespace
+
+std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, Icon icon, Buttons buttons,
+                                            const std::string& title, const AppContext* ctx,
+                                            QWidget* parent) {
+    const ButtonSet set = buttonSet(buttons);
+    // The tables keep the CR LF of the Windows message boxes; a label wants bare line feeds.
+    QString shown = QString::fromStdString(text);
+    shown.remove(QLatin1Char('\r'));
+    auto box = std::make_unique<QMessageBox>(
+        boxIcon(icon), QString::fromUtf8(title.empty() ? kProgramTitle : title.c_str()), shown,
+        set.buttons, parent);
+    box->setTextFormat(Qt::PlainText);
+    box->setDefaultButton(set.enter);
+    box->setEscapeButton(set.escape);
+    if (ctx)
+        captionButtons(*box, *ctx);
+    return box;
+}
+
+Answer AnswerOf(QMessageBox::StandardButton button) {
+    switch (button) {
+    case QMessageBox::Cancel:
+        return Answer::Cancel;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Ok;
+    }
+}
+
+Answer QtPrompter::message(const std::string& text, Icon icon, Buttons buttons,
+                           const std::string& title) {
+    const auto box = MakeMessageBox(text, icon, buttons, title, ctx_, parent_);
+    box->exec();
+    return AnswerOf(box->standardButton(box->clickedButton()));
+}
+
+std::optional<std::string> QtPrompter::fileDialog(bool save, const std::string& start,
+                                                  const std::string& filter) {
+    QFileDialog dialog(parent_, QString(), QString::fromStdString(start),
+                       QString::fromStdString(filter));
+    if (save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(defaultSuffix(dialog.nameFilters().value(0)));
+    } else {
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front().toStdString();
+}
+
+std::optional<std::string> QtPrompter::saveFileName(const std::string& suggested,
+                                                    const std::string& filter) {
+    return fileDialog(true, suggested, filter);
+}
+
+std::optional<std::string> QtPrompter::openFileName(const std::string& filter) {
+    return fileDialog(false, {}, filter);
+}
+
+std::optional<std::string> QtPrompter::askPassword(const std::string& current) {
+    if (!ctx_)
+        return std::nullopt;
+    return FrmPassWord::Ask(*ctx_, current, parent_);
+}
+
+} // namespace orvik

@@ -1,0 +1,106 @@
+#include "shell/qt/frm_com_set.h"
+
+#include "app/app_context.h"
+#include "platform/qt/dialog_captions.h"
+#include "platform/qt/dialog_layout.h"
+#include "platform/qt/text_box_filter.h"
+#include "platform/qt/twips.h"
+#include "shell/settings_files.h"
+
+#include <QAbstractItemView>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace orvik {
+namespace {
+
+constexpr int kRefreshMs = 1000;
+constexpr int kLabelGapTwips = 100;
+constexpr int kShortestListChars = 12; // "ttyUSB0", "COM10" and room to spare
+
+} // namespace
+
+FrmComSet::FrmComSet(AppContext& ctx, PortLister listPorts, std::function<void()> onPortChanged,
+                     QWidget* parent)
+    : QDialog(parent), ctx_(ctx), listPorts_(std::move(listPorts)),
+      onPortChanged_(std::move(onPortChanged)) {
+    setObjectName("FrmComSet");
+    const auto& t = ctx.texts.main;
+    setWindowTitle(QString::fromStdString(ctx.tr(t.CommPortCaption)));
+
+    Label1 = new QLabel(QString::fromStdString(ctx.tr(t.CommPortLabel)), this);
+    Label1->setObjectName("Label1");
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName("Combo1");
+    Combo1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    Combo1->setMinimumContentsLength(kShortestListChars);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* field = new QHBoxLayout;
+    field->setSpacing(TwipsToPixels(kLabelGapTwips, this));
+    field->addWidget(Label1);
+    field->addWidget(Combo1, 1);
+    layout->addLayout(field);
+    layout->addSpacing(layout->spacing());
+    const auto buttons = AddOkCancelButtons(this, layout);
+    Command1 = buttons.ok;
+    Command2 = buttons.cancel;
+    SetOkCancelCaptions(this, ctx);
+    EvenButtonWidths(Command1, Command2);
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    ReserveCaptionWidth(this, layout);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(kRefreshMs);
+    connect(Timer1, &QTimer::timeout, this, [this] { RefreshPortList(); });
+
+    fillPortList(QString::fromStdString(ctx.settings.CommPort));
+}
+
+void FrmComSet::fillPortList(const QString& keep) {
+    const auto ports = listPorts_();
+    if (ports != shownPorts_) {
+        shownPorts_ = ports;
+        Combo1->clear();
+        for (const auto& port : ports)
+            Combo1->addItem(QString::fromStdString(port));
+    }
+    if (ports.empty()) {
+        Combo1->setCurrentIndex(-1);
+        return;
+    }
+    const int kept = Combo1->findText(keep);
+    Combo1->setCurrentIndex(kept >= 0 ? kept : 0);
+}
+
+void FrmComSet::RefreshPortList() {
+    // Changing the list under an open drop-down would move the entry the user aims at.
+    if (!Combo1->view()->isVisible())
+        fillPortList(Combo1->currentText());
+}
+
+void FrmComSet::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    Timer1->start();
+}
+
+void FrmComSet::hideEvent(QHideEvent* event) {
+    Timer1->stop();
+    QDialog::hideEvent(event);
+}
+
+void FrmComSet::Command1_Click() {
+    ctx_.settings.CommPort = Combo1->currentText().toStdString();
+    if (!ctx_.settings.CommPort.empty())
+        WriteSetupKey(ctx_.folder, "comPort", ctx_.settings.CommPort);
+    if (onPortChanged_)
+        onPortChanged_();
+    accept();
+}
+
+} // namespace orvik

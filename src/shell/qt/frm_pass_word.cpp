@@ -1,0 +1,70 @@
+#include "shell/qt/frm_pass_word.h"
+
+#include "app/app_context.h"
+#include "codeplug/fixed_text.h"
+#include "platform/qt/dialog_captions.h"
+#include "platform/qt/dialog_layout.h"
+#include "platform/qt/text_box_filter.h"
+#include "platform/qt/twips.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace orvik {
+namespace {
+
+constexpr int kMaxPasswordLength = 4;
+constexpr int kLabelGapTwips = 50;
+
+} // namespace
+
+FrmPassWord::FrmPassWord(const AppContext& ctx, const std::string& current, QWidget* parent)
+    : QDialog(parent) {
+    setObjectName("FrmPassWord");
+    setWindowTitle(QString::fromStdString(ctx.tr(ctx.texts.main.PassWordCaption)));
+
+    Label1 = new QLabel(QString::fromStdString(ctx.tr(ctx.texts.main.PassWordLabel)), this);
+    Label1->setObjectName("Label1");
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName("Text1");
+    Text1->setMaxLength(kMaxPasswordLength);
+    Text1->setText(QString::fromStdString(current));
+    Text1->selectAll();
+    // Room for the four characters and the frame, whatever the font.
+    Text1->setMinimumWidth(Text1->fontMetrics().horizontalAdvance(QLatin1Char('W')) * 8);
+    InstallTextBoxRules(Text1);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* field = new QHBoxLayout;
+    field->setSpacing(TwipsToPixels(kLabelGapTwips, this));
+    field->addWidget(Label1);
+    field->addWidget(Text1, 1);
+    layout->addLayout(field);
+    layout->addSpacing(layout->spacing());
+    const auto buttons = AddOkCancelButtons(this, layout);
+    Command1 = buttons.ok;
+    Command2 = buttons.cancel;
+    SetOkCancelCaptions(this, ctx);
+    EvenButtonWidths(Command1, Command2);
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+
+    ReserveCaptionWidth(this, layout);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    Text1->setFocus();
+}
+
+void FrmPassWord::Command1_Click() {
+    password_ = FixedText<1>::trimmedFixedText(Text1->text().toStdString());
+    accept();
+}
+
+std::optional<std::string> FrmPassWord::Ask(const AppContext& ctx, const std::string& current,
+                                            QWidget* parent) {
+    FrmPassWord window(ctx, current, parent);
+    window.exec();
+    return window.password();
+}
+
+} // namespace orvik
