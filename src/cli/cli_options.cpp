@@ -9,7 +9,8 @@ const char* CliUsage() {
            "[--retries N] [--trace] OUT.dat\n"
            "       orvik-cli [--app-dir DIR] write --port NAME [--password PW] [--yes] "
            "[--retries N] [--trace] IN.dat\n"
-           "       orvik-cli [--app-dir DIR] info  --port NAME [--retries N] [--trace]\n";
+           "       orvik-cli [--app-dir DIR] info  --port NAME [--retries N] [--trace]\n"
+           "       orvik-cli [--app-dir DIR] show  FILE.dat\n";
 }
 
 ParsedCli ParseCliArguments(const std::vector<std::string>& args) {
@@ -64,9 +65,11 @@ ParsedCli ParseCliArguments(const std::vector<std::string>& args) {
         o.command = CliOptions::Command::Write;
     else if (*command == "info")
         o.command = CliOptions::Command::Info;
+    else if (*command == "show")
+        o.command = CliOptions::Command::Show;
     else
         return fail("unknown command " + *command);
-    if (o.port.empty())
+    if (o.port.empty() && o.command != CliOptions::Command::Show)
         return fail("--port is required");
     if (o.command == CliOptions::Command::Info ? !o.file.empty() : o.file.empty())
         return fail(o.command == CliOptions::Command::Info ? "info takes no file"

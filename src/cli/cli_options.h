@@ -7,7 +7,7 @@
 namespace orvik {
 
 struct CliOptions {
-    enum class Command { Read, Write, Info };
+    enum class Command { Read, Write, Info, Show };
     Command command = Command::Read;
     std::string appDir;
     std::string port;
@@ -15,7 +15,7 @@ struct CliOptions {
     bool yes = false;
     int retries = 0;
     bool trace = false;
-    std::string file; // OUT.dat for read, IN.dat for write
+    std::string file; // OUT.dat for read, IN.dat for write and show
 };
 
 // The options, or the reason they make no sense.

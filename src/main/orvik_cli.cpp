@@ -4,6 +4,7 @@
 #include "cli/cli_options.h"
 #include "cli/cli_prompter.h"
 #include "cli/cli_text.h"
+#include "cli/document_summary.h"
 #include "files/data_file.h"
 #include "link/qt/qt_port_list.h"
 #include "link/qt/qt_reply_timer.h"
@@ -99,6 +100,11 @@ int main(int argc, char** argv) {
     case orvik::CliOptions::Command::Info:
         engine.startRadioInfo(true);
         break;
+    case orvik::CliOptions::Command::Show:
+        if (!orvik::OpenDocument(ctx, opts.file))
+            return kFailed;
+        print(orvik::DocumentSummary(ctx));
+        return kSuccess;
     }
     if (!outcome)
         app.exec();

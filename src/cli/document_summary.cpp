@@ -1,4 +1,4 @@
-#include "main/document_summary.h"
+#include "cli/document_summary.h"
 
 #include "app/app_context.h"
 #include "codeplug/models.h"

@@ -1,0 +1,464 @@
+#include "shell/qt/frm_main.h"
+
+#include "app/app_context.h"
+#include "files/data_file.h"
+#include "files/new_document.h"
+#include "link/qt/qt_reply_timer.h"
+#include "shell/file_commands.h"
+#include "shell/main_title.h"
+#include "shell/qt/frm_about.h"
+#include "shell/qt/frm_com_set.h"
+#include "shell/qt/frm_model_info.h"
+#include "shell/qt/frm_pass_word.h"
+#include "shell/qt/frm_set_language.h"
+#include "shell/qt/progress_form.h"
+#include "shell/qt/radio_icon.h"
+#include "shell/qt/window_geometry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace orvik {
+namespace {
+
+const QString kChannelGrid = QStringLiteral("frmCommChInfo");
+
+// Toolbar buttons by key, the menu item they act as, and their picture.
+struct ToolSpec {
+    const char* key; // nullptr: a separator
+    const char* menuItem;
+    const char* themeIcon;
+    QStyle::StandardPixmap fallback;
+};
+
+constexpr ToolSpec kToolbar[] = {
+    {"新建", "mnuFileNew", "document-new", QStyle::SP_FileIcon},
+    {"打开", "mnuFileOpen", "document-open", QStyle::SP_DialogOpenButton},
+    {"保存", "mnuFileSave", "document-save", QStyle::SP_DialogSaveButton},
+    {nullptr, nullptr, nullptr, {}},
+    {"打印", "mnuFilePrint", "document-print", QStyle::SP_FileDialogDetailedView},
+    {nullptr, nullptr, nullptr, {}},
+    {"ReadRadio", "mnuReadFromRadio", "go-down", QStyle::SP_ArrowDown},
+    {"CommSet", "mnuComm", "network-wired", QStyle::SP_DriveNetIcon},
+    {"WriteRadio", "mnuWriteToRadio", "go-up", QStyle::SP_ArrowUp},
+    {nullptr, "CHSeparator", nullptr, {}},
+    {"CHCut", "MnuCHCut", "edit-cut", QStyle::SP_DialogDiscardButton},
+    {"CHCopy", "MnuCHCopy", "edit-copy", QStyle::SP_FileDialogNewFolder},
+    {"CHPaste", "MnuCHPaste", "edit-paste", QStyle::SP_DialogApplyButton},
+    {"CHDelete", "MnuCHDelete", "edit-delete", QStyle::SP_TrashIcon},
+    {"MWriteRadio", "mnuMWriteToRadio", "go-up", QStyle::SP_ArrowUp},
+    {nullptr, nullptr, nullptr, {}},
+    {"About", "mnuHelpAbout", "help-about", QStyle::SP_MessageBoxInformation},
+};
+
+// The function tree: node key, the menu item whose caption it shows, the window it opens.
+struct TreeNodeSpec {
+    const char* key;
+    const char* menuItem;
+};
+
+constexpr TreeNodeSpec kTreeNodes[] = {
+    {"N1", "mnuChannelInfo"}, {"N2", "mnuOptFeature"},  {"N3", "mnuKeyAssignm"},
+    {"N4", "mnuScanInfo"},    {"N5", "mnuDTMF"},        {"N8", "mnuEmbeddedMsg"},
+    {"N10", "mnuTestData"},   {"N9", "mnuEMG"},
+};
+
+const std::map<QString, QString> kEditorOfItem = {
+    {QStringLiteral("mnuChannelInfo"), kChannelGrid},
+    {QStringLiteral("mnuOptFeature"), QStringLiteral("FrmOptFeatures")},
+    {QStringLiteral("mnuKeyAssignm"), QStringLiteral("FrmKeyAssignm")},
+    {QStringLiteral("mnuScanInfo"), QStringLiteral("FrmScanInfo")},
+    {QStringLiteral("mnuDTMF"), QStringLiteral("FrmDTMF")},
+    {QStringLiteral("mnuFleetSync"), QStringLiteral("FrmFleetSync")},
+    {QStringLiteral("mnuEmbeddedMsg"), QStringLiteral("FrmEmbMsg")},
+};
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+} // namespace
+
+frmMain::frmMain(AppContext& ctx, SerialPort& port, PortLister listPorts,
+                 EditorFactories editors, QWidget* parent)
+    : QMainWindow(parent), ctx_(ctx), listPorts_(std::move(listPorts)),
+      editors_(std::move(editors)), replyTimer_(std::make_unique<QtReplyTimer>()),
+      writeStartTimer_(std::make_unique<QtReplyTimer>()) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowIcon(QIcon(RadioIcon(64, devicePixelRatioF())));
+    engine_ = std::make_unique<TransferEngine>(ctx_, port, *replyTimer_, *writeStartTimer_,
+                                               transferHooks());
+    buildWindow();
+    connectCommands();
+    RestoreMainGeometry(this);
+    applyVisibility();
+    ApplyMainWindowTexts();
+    BuildFunctionTree();
+    LoadNewDoc();
+}
+
+frmMain::~frmMain() = default;
+
+// --- The window ---------------------------------------------------------------------------
+
+void frmMain::buildWindow() {
+    menus_ = BuildMainMenus(menuBar());
+    buildToolbar();
+
+    Picture1 = new QWidget;
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    auto* header = new QWidget;
+    auto* headerLayout = new QHBoxLayout(header);
+    headerLayout->setContentsMargins(4, 2, 2, 2);
+    Label1 = new QLabel(QString::fromLatin1(kProgramTitle));
+    Label1->setObjectName(QStringLiteral("Label1"));
+    auto* Toolbar1 = new QToolButton;
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setAutoRaise(true);
+    Toolbar1->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    Toolbar1->setToolTip(QStringLiteral("关闭"));
+    connect(Toolbar1, &QToolButton::clicked, this, [this] {
+        Picture1->hide();
+        menus_["mnuTreeView"]->setChecked(false);
+    });
+    headerLayout->addWidget(Label1, 1);
+    headerLayout->addWidget(Toolbar1);
+    TreeView1 = new QTreeWidget;
+    TreeView1->setObjectName(QStringLiteral("TreeView1"));
+    TreeView1->header()->hide();
+    connect(TreeView1, &QTreeWidget::itemActivated, this, &frmMain::treeItemClicked);
+    connect(TreeView1, &QTreeWidget::itemClicked, this, &frmMain::treeItemClicked);
+    auto* panelLayout = new QVBoxLayout(Picture1);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->setSpacing(0);
+    panelLayout->addWidget(header);
+    panelLayout->addWidget(TreeView1, 1);
+
+    mdiArea_ = new QMdiArea;
+    mdiArea_->setObjectName(QStringLiteral("MDIArea"));
+    mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+    // The splitter stands where the old drag button was; the tree keeps a usable width.
+    auto* CommandMove = new QSplitter(Qt::Horizontal);
+    CommandMove->setObjectName(QStringLiteral("CommandMove"));
+    CommandMove->addWidget(Picture1);
+    CommandMove->addWidget(mdiArea_);
+    CommandMove->setStretchFactor(1, 1);
+    CommandMove->setChildrenCollapsible(false);
+    Picture1->setMinimumWidth(fontMetrics().averageCharWidth() * 18);
+    CommandMove->setSizes({fontMetrics().averageCharWidth() * 28, 800});
+    setCentralWidget(CommandMove);
+
+    for (int i = 0; i < 3; ++i) {
+        panels_[i] = new QLabel;
+        panels_[i]->setObjectName(QStringLiteral("sbStatusBar_Panel%1").arg(i + 1));
+        statusBar()->addWidget(panels_[i], i == 0 ? 1 : 0);
+    }
+    statusBar()->setObjectName(QStringLiteral("sbStatusBar"));
+    panels_[0]->setText(QStringLiteral("%1 %2").arg(QString::fromLatin1(kProgramTitle),
+                                                   QStringLiteral(ORVIK_VERSION)));
+}
+
+void frmMain::buildToolbar() {
+    tbToolBar = addToolBar(QStringLiteral("tbToolBar"));
+    tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
+    tbToolBar->setMovable(false);
+    for (const auto& spec : kToolbar) {
+        if (!spec.key) {
+            QAction* sep = tbToolBar->addSeparator();
+            if (spec.menuItem)
+                toolButtons_[QString::fromLatin1(spec.menuItem)] = sep;
+            continue;
+        }
+        const QString key = QString::fromUtf8(spec.key);
+        QAction* a = tbToolBar->addAction(
+            QIcon::fromTheme(QString::fromLatin1(spec.themeIcon), style()->standardIcon(spec.fallback)),
+            key);
+        a->setObjectName(key);
+        toolButtons_[key] = a;
+    }
+}
+
+QAction* frmMain::toolButton(const QString& key) const {
+    const auto it = toolButtons_.find(key);
+    return it == toolButtons_.end() ? nullptr : it->second;
+}
+
+QLabel* frmMain::statusPanel(int n) const { return n >= 1 && n <= 3 ? panels_[n - 1] : nullptr; }
+
+void frmMain::applyVisibility() {
+    for (const char* name : {"mnuTreeView", "mnuViewToolbar", "mnuViewStatusBar"}) {
+        menus_[QString::fromLatin1(name)]->setCheckable(true);
+        menus_[QString::fromLatin1(name)]->setChecked(true);
+    }
+    menus_["mnuTestData"]->setVisible(ctx_.doc.factory.TestModeEnabled);
+    menus_["mnuHelpTopic"]->setVisible(false); // no help viewer on this platform
+    for (const char* name : {"mnuWindowTileHorizontal", "mnuWindowTileVertical",
+                             "mnuWindowArrangeIcons", "mnuTools", "mnuFleetSync", "mnuTestFre",
+                             "mnuTest", "mnuMWriteToRadio", "MnuBatch", "mnuLanguage"})
+        menus_[QString::fromLatin1(name)]->setVisible(false);
+    toolButtons_.at(QStringLiteral("MWriteRadio"))->setVisible(false);
+    ShowCHInfo(false);
+    menus_.menus.at(QStringLiteral("mnuWindow"))->setObjectName(QStringLiteral("mnuWindow"));
+}
+
+// --- Public operations --------------------------------------------------------------------
+
+void frmMain::ApplyMainWindowTexts() {
+    const int lang = ctx_.lang.LanguageIndex;
+    panels_[2]->setText(q(PortStatusText(ctx_)));
+    panels_[1]->setText(q(ModelStatusText(ctx_)));
+    setWindowTitle(q(MainWindowTitle(ctx_)));
+    ApplyMenuCaptions(menus_, ctx_.texts.main, lang);
+    for (const auto& spec : kToolbar)
+        if (spec.key && spec.menuItem)
+            toolButtons_.at(QString::fromUtf8(spec.key))
+                ->setToolTip(menus_[QString::fromLatin1(spec.menuItem)]->text().remove(
+                    QLatin1Char('&')));
+}
+
+void frmMain::BuildFunctionTree() {
+    TreeView1->clear();
+    auto* root = new QTreeWidgetItem(TreeView1, {Label1->text()});
+    root->setData(0, Qt::UserRole, QStringLiteral("N0"));
+    for (const auto& node : kTreeNodes) {
+        if (QLatin1String(node.key) == QLatin1String("N10") && !ctx_.doc.factory.TestModeEnabled)
+            continue;
+        auto* item = new QTreeWidgetItem(
+            root, {menus_[QString::fromLatin1(node.menuItem)]->text().remove(QLatin1Char('&'))});
+        item->setData(0, Qt::UserRole, QString::fromLatin1(node.key));
+        item->setData(0, Qt::UserRole + 1, QString::fromLatin1(node.menuItem));
+    }
+    root->setExpanded(true);
+}
+
+void frmMain::LoadNewDoc() {
+    CloseCurAllWindows();
+    ApplyMainWindowTexts();
+    NewDocument(ctx_);
+    OpenEditorWindow(kChannelGrid);
+    updateTitleAndStatus();
+    mdiArea_->cascadeSubWindows();
+}
+
+void frmMain::CloseCurAllWindows() { mdiArea_->closeAllSubWindows(); }
+
+void frmMain::Change_Language() {
+    ApplyMainWindowTexts();
+    BuildFunctionTree();
+}
+
+void frmMain::ShowCHInfo(bool show) {
+    menus_["mnuCHEdit"]->setVisible(show);
+    for (const char* key : {"CHSeparator", "CHCut", "CHCopy", "CHPaste", "CHDelete"})
+        toolButtons_.at(QString::fromLatin1(key))->setVisible(show);
+}
+
+void frmMain::ReadRMGDataFromRadio() { engine_->startRadioInfo(true); }
+
+void frmMain::OpenEditorWindow(const QString& name) {
+    for (QMdiSubWindow* sub : mdiArea_->subWindowList())
+        if (sub->widget() && sub->widget()->objectName() == name) {
+            mdiArea_->setActiveSubWindow(sub);
+            return;
+        }
+    const auto factory = editors_.find(name);
+    if (factory == editors_.end())
+        return;
+    QWidget* editor = factory->second(ctx_);
+    editor->setObjectName(name);
+    QMdiSubWindow* sub = mdiArea_->addSubWindow(editor);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    editor->show();
+    mdiArea_->cascadeSubWindows();
+    mdiArea_->setActiveSubWindow(sub);
+}
+
+void frmMain::updateTitleAndStatus() {
+    setWindowTitle(q(MainWindowTitle(ctx_)));
+    panels_[1]->setText(q(ModelStatusText(ctx_)));
+    panels_[2]->setText(q(PortStatusText(ctx_)));
+}
+
+// After a file is opened or a radio read: the channel windows show the new document.
+void frmMain::showDocument() {
+    updateTitleAndStatus();
+    ApplyMainWindowTexts();
+    OpenEditorWindow(kChannelGrid);
+    mdiArea_->cascadeSubWindows();
+}
+
+// --- Commands -----------------------------------------------------------------------------
+
+void frmMain::connectCommands() {
+    auto on = [this](const char* name, auto fn) {
+        connect(menus_[QString::fromLatin1(name)], &QAction::triggered, this, fn);
+    };
+    on("mnuFileNew", [this] { fileNew(); });
+    on("mnuFileOpen", [this] { fileOpen(); });
+    on("mnuFileSave", [this] { fileSave(); });
+    on("mnuFileSaveAs", [this] { fileSaveAs(); });
+    on("mnuFileExit", [this] { close(); });
+    on("mnuModelInfo", [this] { showModelInfo(); });
+    for (const auto& [item, editor] : kEditorOfItem) {
+        const QString window = editor;
+        connect(menus_[item], &QAction::triggered, this, [this, window] { OpenEditorWindow(window); });
+    }
+    on("mnuEMG", [this] { ReadRMGDataFromRadio(); });
+    on("mnuRadioInfo", [this] { engine_->startRadioInfo(false); });
+    on("mnuReadFromRadio", [this] { engine_->startRead(); });
+    on("mnuWriteToRadio", [this] { writeToRadio(); });
+    on("MnuProPassWord", [this] { showPassWordWindow(); });
+    on("mnuComm", [this] { showPortWindow(); });
+    on("mnuLanguage", [this] { showLanguageWindow(); });
+    on("mnuTreeView", [this](bool checked) { Picture1->setVisible(checked); });
+    on("mnuViewToolbar", [this](bool checked) { tbToolBar->setVisible(checked); });
+    on("mnuViewStatusBar", [this](bool checked) { statusBar()->setVisible(checked); });
+    on("mnuWindowCascade", [this] { mdiArea_->cascadeSubWindows(); });
+    on("mnuWindowTileVertical", [this] { mdiArea_->tileSubWindows(); });
+    on("mnuWindowTileHorizontal", [this] { mdiArea_->tileSubWindows(); });
+    on("mnuCloseAll", [this] { CloseCurAllWindows(); });
+    on("mnuHelpAbout", [this] { showAbout(); });
+
+    // The toolbar acts as its menu items, except New, which starts anew without asking.
+    for (const auto& spec : kToolbar) {
+        if (!spec.key || !spec.menuItem)
+            continue;
+        QAction* button = toolButtons_.at(QString::fromUtf8(spec.key));
+        QAction* item = menus_[QString::fromLatin1(spec.menuItem)];
+        if (QLatin1String(spec.menuItem) == QLatin1String("mnuFileNew"))
+            connect(button, &QAction::triggered, this, [this] { LoadNewDoc(); });
+        else
+            connect(button, &QAction::triggered, item, &QAction::trigger);
+    }
+}
+
+void frmMain::fileNew() {
+    if (ConfirmNewDocument(ctx_))
+        LoadNewDoc();
+}
+
+void frmMain::fileOpen() {
+    FileOpen(ctx_, [this] { CloseCurAllWindows(); }, [this] { showDocument(); });
+}
+
+void frmMain::fileSave() {
+    FileSave(ctx_);
+    updateTitleAndStatus();
+}
+
+void frmMain::fileSaveAs() {
+    SaveAs(ctx_);
+    updateTitleAndStatus();
+}
+
+void frmMain::showModelInfo() {
+    FrmModelInfo dialog(ctx_, [this] { LoadNewDoc(); }, this);
+    dialog.exec();
+    updateTitleAndStatus();
+}
+
+void frmMain::showPortWindow() {
+    FrmComSet dialog(ctx_, listPorts_, [this] { updateTitleAndStatus(); }, this);
+    dialog.exec();
+}
+
+void frmMain::showPassWordWindow() {
+    if (const auto pw = FrmPassWord::Ask(ctx_, ctx_.link.EnteredPassword, this))
+        ctx_.link.EnteredPassword = *pw;
+}
+
+// A language change reaches every window by closing and reopening them: each one takes
+// its captions from the tables as it loads.
+void frmMain::showLanguageWindow() {
+    FrmSetLanguage dialog(ctx_, this);
+    dialog.exec();
+    if (ctx_.lang.LanguageIndex == ctx_.lang.AppliedLanguage)
+        return;
+    ctx_.lang.AppliedLanguage = ctx_.lang.LanguageIndex;
+    Change_Language();
+    CloseCurAllWindows();
+    OpenEditorWindow(kChannelGrid);
+    mdiArea_->cascadeSubWindows();
+}
+
+void frmMain::showAbout() {
+    if (ctx_.lang.LanguageIndex == kChinese) {
+        frmAbout box(ctx_, this);
+        box.exec();
+    } else {
+        FrmAbout2 box(ctx_, this);
+        box.exec();
+    }
+}
+
+void frmMain::treeItemClicked(QTreeWidgetItem* item) {
+    if (!item)
+        return;
+    const QString menuItem = item->data(0, Qt::UserRole + 1).toString();
+    if (!menuItem.isEmpty())
+        menus_[menuItem]->trigger();
+}
+
+// Whatever is still being typed in an editor is applied before the write starts.
+void frmMain::writeToRadio() { engine_->startWrite(); }
+
+TransferHooks frmMain::transferHooks() {
+    TransferHooks h;
+    h.closeEditors = [this] { CloseCurAllWindows(); };
+    h.validateEditors = [] {
+        if (QWidget* w = QApplication::focusWidget())
+            w->clearFocus();
+    };
+    h.openProgress = [this](int kind) {
+        progress_ = new ProgressForm(ctx_,
+                                     kind == kWriteTransfer ? ProgressForm::Kind::Write
+                                                            : ProgressForm::Kind::Read,
+                                     this);
+        progress_->setAttribute(Qt::WA_DeleteOnClose);
+        progress_->open();
+    };
+    h.setProgress = [this](int percent) {
+        if (progress_)
+            progress_->setPercent(percent);
+    };
+    h.closeProgress = [this] {
+        if (progress_)
+            progress_->finish();
+    };
+    h.documentReplaced = [this] { showDocument(); };
+    h.showRadioInfo = [this] {
+        const auto editor = editors_.find(QStringLiteral("FrmEMG"));
+        if (editor == editors_.end())
+            return;
+        std::unique_ptr<QWidget> window(editor->second(ctx_));
+        if (auto* dialog = qobject_cast<QDialog*>(window.get()))
+            dialog->exec();
+    };
+    return h;
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    // Leaving in the middle of a write would leave the radio half written.
+    if (engine_->busy() || !MayExit(ctx_)) {
+        event->ignore();
+        return;
+    }
+    StoreMainGeometry(this);
+    event->accept();
+}
+
+} // namespace orvik

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "link/transfer_engine.h"
+#include "shell/qt/main_menus.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <map>
+#include <memory>
+
+class QLabel;
+class QMdiArea;
+class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWidget;
+
+namespace orvik {
+
+struct AppContext;
+class ProgressForm;
+
+// The editor windows the program can open, by window name.
+using EditorFactory = std::function<QWidget*(AppContext&)>;
+using EditorFactories = std::map<QString, EditorFactory>;
+
+// The one main window: menus, toolbar, function tree, status bar and the editors as child
+// windows, over the one document.
+class frmMain : public QMainWindow {
+  public:
+    using PortLister = std::function<std::vector<std::string>()>;
+
+    frmMain(AppContext& ctx, SerialPort& port, PortLister listPorts, EditorFactories editors,
+            QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    void LoadNewDoc();
+    void CloseCurAllWindows();
+    void Change_Language();
+    void ShowCHInfo(bool show);
+    void ReadRMGDataFromRadio();
+    void OpenEditorWindow(const QString& name);
+    void ApplyMainWindowTexts();
+    void BuildFunctionTree();
+
+    QAction* menuItem(const QString& name) const { return menus_[name]; }
+    QAction* toolButton(const QString& key) const;
+    QMdiArea* childArea() const { return mdiArea_; }
+    QTreeWidget* functionTree() const { return TreeView1; }
+    QLabel* statusPanel(int n) const;
+    TransferEngine& engine() { return *engine_; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void buildWindow();
+    void buildToolbar();
+    void connectCommands();
+    void applyVisibility();
+    void updateTitleAndStatus();
+    void showDocument();
+    void fileNew();
+    void fileOpen();
+    void fileSave();
+    void fileSaveAs();
+    void showModelInfo();
+    void showPortWindow();
+    void showPassWordWindow();
+    void showLanguageWindow();
+    void showAbout();
+    void treeItemClicked(QTreeWidgetItem* item);
+    void writeToRadio();
+    TransferHooks transferHooks();
+
+    AppContext& ctx_;
+    PortLister listPorts_;
+    EditorFactories editors_;
+    MainMenus menus_;
+    std::map<QString, QAction*> toolButtons_;
+    QMdiArea* mdiArea_ = nullptr;
+    QWidget* Picture1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QTreeWidget* TreeView1 = nullptr;
+    QToolBar* tbToolBar = nullptr;
+    QLabel* panels_[3] = {};
+    QPointer<ProgressForm> progress_;
+    std::unique_ptr<ReplyTimer> replyTimer_;
+    std::unique_ptr<ReplyTimer> writeStartTimer_;
+    std::unique_ptr<TransferEngine> engine_;
+};
+
+} // namespace orvik
