@@ -25,9 +25,16 @@ build: configure
 test: build
 	ctest --preset default -j2
 
+# With a display: the program on the virtual radio, whose memory lives in build/demo.
+# Without one: the same job headless through orvik-cli and orvik-radiosim.
 run: build
 	@mkdir -p $(BUILD)/demo
-	$(BUILD)/bin/orvik $(BUILD)/demo/new.dat
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  $(BUILD)/bin/orvik --virtual-radio $(BUILD)/demo/radio.mem; \
+	else \
+	  echo "No display found: running the demo headless (read, change a channel, write, read back)."; \
+	  tools/demo/headless_demo.sh; \
+	fi
 
 clean:
 	rm -rf $(BUILD)

@@ -1,13 +1,15 @@
 #include "cli/document_summary.h"
 
 #include "app/app_context.h"
+#include "codeplug/freq_codec.h"
 #include "codeplug/models.h"
+#include "codeplug/tone_codec.h"
 
 #include <sstream>
 
 namespace orvik {
 
-std::string DocumentSummary(const AppContext& ctx) {
+std::string DocumentSummary(AppContext& ctx) {
     const auto& p = ctx.doc.working;
     const auto& o = p.Options;
     std::ostringstream s;
@@ -19,9 +21,11 @@ std::string DocumentSummary(const AppContext& ctx) {
       << "Channels:   " << p.ChannelCount << " of 16\n";
     for (int i = 0; i < p.ChannelCount; ++i) {
         const auto& c = p.Channels[i];
-        s << "  CH" << c.ChannelNumber << "  RX " << c.RxFrequency.value() << "  TX "
-          << c.TxFrequency.value() << "  tones " << c.RxTone.value() << "/" << c.TxTone.value()
-          << "\n";
+        const auto tx = FreqStoredToText(ctx, c.TxFrequency.value());
+        s << "  CH" << c.ChannelNumber << "  RX " << FreqStoredToText(ctx, c.RxFrequency.value())
+          << "  TX " << (tx.empty() ? "none     " : tx) << "  decode "
+          << ToneCodeToText(c.RxTone.value(), "None") << "  encode "
+          << ToneCodeToText(c.TxTone.value(), "None") << "\n";
     }
     s << "Options:    time-out timer " << o.TimeOutTimer << ", squelch " << o.SquelchLevel
       << ", VOX level " << o.VoxLevel << ", VOX delay " << o.VoxDelayTime << ", beep " << o.Beep

@@ -7,6 +7,6 @@ namespace orvik {
 struct AppContext;
 
 // One screen about the open document: model, band, channels and the main options.
-std::string DocumentSummary(const AppContext& ctx);
+std::string DocumentSummary(AppContext& ctx);
 
 } // namespace orvik

@@ -75,8 +75,9 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    orvik::ProgramFolder folder{QApplication::applicationDirPath().toStdString(),
-                                QFileInfo(QApplication::applicationFilePath()).fileName().toStdString()};
+    orvik::ProgramFolder folder{
+        QApplication::applicationDirPath().toStdString(),
+        QFileInfo(QApplication::applicationFilePath()).fileName().toStdString()};
     if (options->appDir)
         folder.dir = *options->appDir;
 

@@ -72,8 +72,8 @@ struct TreeNodeSpec {
 };
 
 constexpr TreeNodeSpec kTreeNodes[] = {
-    {"N1", "mnuChannelInfo"}, {"N2", "mnuOptFeature"},  {"N3", "mnuKeyAssignm"},
-    {"N4", "mnuScanInfo"},    {"N5", "mnuDTMF"},        {"N8", "mnuEmbeddedMsg"},
+    {"N1", "mnuChannelInfo"}, {"N2", "mnuOptFeature"}, {"N3", "mnuKeyAssignm"},
+    {"N4", "mnuScanInfo"},    {"N5", "mnuDTMF"},       {"N8", "mnuEmbeddedMsg"},
     {"N10", "mnuTestData"},   {"N9", "mnuEMG"},
 };
 
@@ -87,12 +87,14 @@ const std::map<QString, QString> kEditorOfItem = {
     {QStringLiteral("mnuEmbeddedMsg"), QStringLiteral("FrmEmbMsg")},
 };
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 } // namespace
 
-frmMain::frmMain(AppContext& ctx, SerialPort& port, PortLister listPorts,
-                 EditorFactories editors, QWidget* parent)
+frmMain::frmMain(AppContext& ctx, SerialPort& port, PortLister listPorts, EditorFactories editors,
+                 QWidget* parent)
     : QMainWindow(parent), ctx_(ctx), listPorts_(std::move(listPorts)),
       editors_(std::move(editors)), replyTimer_(std::make_unique<QtReplyTimer>()),
       writeStartTimer_(std::make_unique<QtReplyTimer>()) {
@@ -169,7 +171,7 @@ void frmMain::buildWindow() {
     }
     statusBar()->setObjectName(QStringLiteral("sbStatusBar"));
     panels_[0]->setText(QStringLiteral("%1 %2").arg(QString::fromLatin1(kProgramTitle),
-                                                   QStringLiteral(ORVIK_VERSION)));
+                                                    QStringLiteral(ORVIK_VERSION)));
 }
 
 void frmMain::buildToolbar() {
@@ -184,9 +186,9 @@ void frmMain::buildToolbar() {
             continue;
         }
         const QString key = QString::fromUtf8(spec.key);
-        QAction* a = tbToolBar->addAction(
-            QIcon::fromTheme(QString::fromLatin1(spec.themeIcon), style()->standardIcon(spec.fallback)),
-            key);
+        QAction* a = tbToolBar->addAction(QIcon::fromTheme(QString::fromLatin1(spec.themeIcon),
+                                                           style()->standardIcon(spec.fallback)),
+                                          key);
         a->setObjectName(key);
         toolButtons_[key] = a;
     }
@@ -197,7 +199,9 @@ QAction* frmMain::toolButton(const QString& key) const {
     return it == toolButtons_.end() ? nullptr : it->second;
 }
 
-QLabel* frmMain::statusPanel(int n) const { return n >= 1 && n <= 3 ? panels_[n - 1] : nullptr; }
+QLabel* frmMain::statusPanel(int n) const {
+    return n >= 1 && n <= 3 ? panels_[n - 1] : nullptr;
+}
 
 void frmMain::applyVisibility() {
     for (const char* name : {"mnuTreeView", "mnuViewToolbar", "mnuViewStatusBar"}) {
@@ -206,9 +210,9 @@ void frmMain::applyVisibility() {
     }
     menus_["mnuTestData"]->setVisible(ctx_.doc.factory.TestModeEnabled);
     menus_["mnuHelpTopic"]->setVisible(false); // no help viewer on this platform
-    for (const char* name : {"mnuWindowTileHorizontal", "mnuWindowTileVertical",
-                             "mnuWindowArrangeIcons", "mnuTools", "mnuFleetSync", "mnuTestFre",
-                             "mnuTest", "mnuMWriteToRadio", "MnuBatch", "mnuLanguage"})
+    for (const char* name :
+         {"mnuWindowTileHorizontal", "mnuWindowTileVertical", "mnuWindowArrangeIcons", "mnuTools",
+          "mnuFleetSync", "mnuTestFre", "mnuTest", "mnuMWriteToRadio", "MnuBatch", "mnuLanguage"})
         menus_[QString::fromLatin1(name)]->setVisible(false);
     toolButtons_.at(QStringLiteral("MWriteRadio"))->setVisible(false);
     ShowCHInfo(false);
@@ -226,8 +230,8 @@ void frmMain::ApplyMainWindowTexts() {
     for (const auto& spec : kToolbar)
         if (spec.key && spec.menuItem)
             toolButtons_.at(QString::fromUtf8(spec.key))
-                ->setToolTip(menus_[QString::fromLatin1(spec.menuItem)]->text().remove(
-                    QLatin1Char('&')));
+                ->setToolTip(
+                    menus_[QString::fromLatin1(spec.menuItem)]->text().remove(QLatin1Char('&')));
 }
 
 void frmMain::BuildFunctionTree() {
@@ -254,7 +258,9 @@ void frmMain::LoadNewDoc() {
     mdiArea_->cascadeSubWindows();
 }
 
-void frmMain::CloseCurAllWindows() { mdiArea_->closeAllSubWindows(); }
+void frmMain::CloseCurAllWindows() {
+    mdiArea_->closeAllSubWindows();
+}
 
 void frmMain::Change_Language() {
     ApplyMainWindowTexts();
@@ -267,7 +273,9 @@ void frmMain::ShowCHInfo(bool show) {
         toolButtons_.at(QString::fromLatin1(key))->setVisible(show);
 }
 
-void frmMain::ReadRMGDataFromRadio() { engine_->startRadioInfo(true); }
+void frmMain::ReadRMGDataFromRadio() {
+    engine_->startRadioInfo(true);
+}
 
 void frmMain::OpenEditorWindow(const QString& name) {
     for (QMdiSubWindow* sub : mdiArea_->subWindowList())
@@ -315,7 +323,8 @@ void frmMain::connectCommands() {
     on("mnuModelInfo", [this] { showModelInfo(); });
     for (const auto& [item, editor] : kEditorOfItem) {
         const QString window = editor;
-        connect(menus_[item], &QAction::triggered, this, [this, window] { OpenEditorWindow(window); });
+        connect(menus_[item], &QAction::triggered, this,
+                [this, window] { OpenEditorWindow(window); });
     }
     on("mnuEMG", [this] { ReadRMGDataFromRadio(); });
     on("mnuRadioInfo", [this] { engine_->startRadioInfo(false); });
@@ -352,7 +361,8 @@ void frmMain::fileNew() {
 }
 
 void frmMain::fileOpen() {
-    FileOpen(ctx_, [this] { CloseCurAllWindows(); }, [this] { showDocument(); });
+    FileOpen(
+        ctx_, [this] { CloseCurAllWindows(); }, [this] { showDocument(); });
 }
 
 void frmMain::fileSave() {
@@ -366,13 +376,15 @@ void frmMain::fileSaveAs() {
 }
 
 void frmMain::showModelInfo() {
-    FrmModelInfo dialog(ctx_, [this] { LoadNewDoc(); }, this);
+    FrmModelInfo dialog(
+        ctx_, [this] { LoadNewDoc(); }, this);
     dialog.exec();
     updateTitleAndStatus();
 }
 
 void frmMain::showPortWindow() {
-    FrmComSet dialog(ctx_, listPorts_, [this] { updateTitleAndStatus(); }, this);
+    FrmComSet dialog(
+        ctx_, listPorts_, [this] { updateTitleAndStatus(); }, this);
     dialog.exec();
 }
 
@@ -414,7 +426,9 @@ void frmMain::treeItemClicked(QTreeWidgetItem* item) {
 }
 
 // Whatever is still being typed in an editor is applied before the write starts.
-void frmMain::writeToRadio() { engine_->startWrite(); }
+void frmMain::writeToRadio() {
+    engine_->startWrite();
+}
 
 TransferHooks frmMain::transferHooks() {
     TransferHooks h;
@@ -424,10 +438,9 @@ TransferHooks frmMain::transferHooks() {
             w->clearFocus();
     };
     h.openProgress = [this](int kind) {
-        progress_ = new ProgressForm(ctx_,
-                                     kind == kWriteTransfer ? ProgressForm::Kind::Write
-                                                            : ProgressForm::Kind::Read,
-                                     this);
+        progress_ = new ProgressForm(
+            ctx_, kind == kWriteTransfer ? ProgressForm::Kind::Write : ProgressForm::Kind::Read,
+            this);
         progress_->setAttribute(Qt::WA_DeleteOnClose);
         progress_->open();
     };

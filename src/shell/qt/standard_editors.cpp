@@ -2,6 +2,8 @@
 
 namespace orvik {
 
-EditorFactories StandardEditors() { return {}; }
+EditorFactories StandardEditors() {
+    return {};
+}
 
 } // namespace orvik

@@ -10,10 +10,11 @@
 namespace orvik {
 namespace {
 
-constexpr int kDefaultLeft = 100, kDefaultTop = 100, kDefaultWidth = 14500,
-              kDefaultHeight = 10500;
+constexpr int kDefaultLeft = 100, kDefaultTop = 100, kDefaultWidth = 14500, kDefaultHeight = 10500;
 
-QSettings store() { return QSettings(QStringLiteral("Orvik"), QStringLiteral("Orvik")); }
+QSettings store() {
+    return QSettings(QStringLiteral("Orvik"), QStringLiteral("Orvik"));
+}
 
 bool onSomeScreen(const QRect& r) {
     for (const QScreen* screen : QGuiApplication::screens())

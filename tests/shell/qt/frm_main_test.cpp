@@ -45,8 +45,8 @@ struct MainWindowBench {
         StartUp(ctx, {.createMainWindow =
                           [&] {
                               ctx.doc.factory.TestModeEnabled = testMode;
-                              window = std::make_unique<frmMain>(
-                                  ctx, port, ctx.services.listPorts, std::move(editors));
+                              window = std::make_unique<frmMain>(ctx, port, ctx.services.listPorts,
+                                                                 std::move(editors));
                           },
                       .showMainWindow = [&] { window->show(); }});
     }
@@ -96,8 +96,8 @@ TEST(MainWindow, WhatIsShownAndHidden) {
         EXPECT_EQ(b.item("mnuFileOpen").shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
         EXPECT_EQ(b.item("mnuReadFromRadio").shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
 
-        std::vector<std::string> tree = {"Orvik",         "Channel Information", "Function Setup",
-                                         "Key Setting",   "Scan Information",    "DTMF",
+        std::vector<std::string> tree = {"Orvik",           "Channel Information", "Function Setup",
+                                         "Key Setting",     "Scan Information",    "DTMF",
                                          "Embedded Message"};
         if (testMode)
             tree.push_back("Test Data Information");
@@ -210,8 +210,8 @@ TEST(MainWindow, ReadAndWriteThroughTheVirtualRadio) {
     progressSeen = false;
     b.ctx.doc.working.MessageLine1.set("WRITTEN");
     b.item("mnuWriteToRadio").trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return b.app.prompter.shown.back() == "Write Data Completed."; },
-                                10000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return b.app.prompter.shown.back() == "Write Data Completed."; }, 10000));
     EXPECT_TRUE(progressSeen);
     EXPECT_EQ(std::string(b.radio.memory().begin() + 352, b.radio.memory().begin() + 359),
               "WRITTEN");

@@ -9,8 +9,7 @@
 namespace orvik::radiosim {
 
 QtVirtualRadioPort::QtVirtualRadioPort(VirtualRadio& radio,
-                                       std::optional<std::filesystem::path> memoryFile,
-                                       bool pace)
+                                       std::optional<std::filesystem::path> memoryFile, bool pace)
     : VirtualRadioPort(radio), radio_(radio), memoryFile_(std::move(memoryFile)), pace_(pace) {}
 
 void QtVirtualRadioPort::write(std::span<const uint8_t> bytes) {
@@ -18,9 +17,10 @@ void QtVirtualRadioPort::write(std::span<const uint8_t> bytes) {
     VirtualRadioPort::write(bytes);
     saveAfterWrite();
     const auto wire = WireTime(bytes.size() + pending() - before);
-    const int ms = pace_ ? static_cast<int>(
-                               std::chrono::duration_cast<std::chrono::milliseconds>(wire).count())
-                         : 0;
+    const int ms =
+        pace_
+            ? static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(wire).count())
+            : 0;
     QTimer::singleShot(ms, this, [this] { deliver(); });
 }
 
