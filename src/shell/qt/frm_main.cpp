@@ -30,6 +30,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 namespace orvik {
@@ -154,14 +155,13 @@ void frmMain::buildWindow() {
     mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     // The splitter stands where the old drag button was; the tree keeps a usable width.
-    auto* CommandMove = new QSplitter(Qt::Horizontal);
+    CommandMove = new QSplitter(Qt::Horizontal);
     CommandMove->setObjectName(QStringLiteral("CommandMove"));
     CommandMove->addWidget(Picture1);
     CommandMove->addWidget(mdiArea_);
     CommandMove->setStretchFactor(1, 1);
     CommandMove->setChildrenCollapsible(false);
-    Picture1->setMinimumWidth(fontMetrics().averageCharWidth() * 18);
-    CommandMove->setSizes({fontMetrics().averageCharWidth() * 28, 800});
+    Picture1->setMinimumWidth(fontMetrics().averageCharWidth() * 12);
     setCentralWidget(CommandMove);
 
     for (int i = 0; i < 3; ++i) {
@@ -247,6 +247,19 @@ void frmMain::BuildFunctionTree() {
         item->setData(0, Qt::UserRole + 1, QString::fromLatin1(node.menuItem));
     }
     root->setExpanded(true);
+    fitTreePanel();
+}
+
+// Wide enough for the longest node in the current language, whatever the scale.
+void frmMain::fitTreePanel() {
+    int widest = 0;
+    for (QTreeWidgetItemIterator it(TreeView1); *it; ++it)
+        widest = std::max(widest, TreeView1->fontMetrics().horizontalAdvance((*it)->text(0)));
+    const int needed = widest + 2 * TreeView1->indentation() + TreeView1->frameWidth() * 2 +
+                       fontMetrics().averageCharWidth() * 3;
+    const auto sizes = CommandMove->sizes();
+    if (sizes.size() == 2 && sizes[0] < needed)
+        CommandMove->setSizes({needed, std::max(sizes[1] - (needed - sizes[0]), 1)});
 }
 
 void frmMain::LoadNewDoc() {

@@ -11,6 +11,7 @@
 
 class QLabel;
 class QMdiArea;
+class QSplitter;
 class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -59,6 +60,7 @@ class frmMain : public QMainWindow {
     void buildToolbar();
     void connectCommands();
     void applyVisibility();
+    void fitTreePanel();
     void updateTitleAndStatus();
     void showDocument();
     void fileNew();
@@ -81,6 +83,7 @@ class frmMain : public QMainWindow {
     std::map<QString, QAction*> toolButtons_;
     QMdiArea* mdiArea_ = nullptr;
     QWidget* Picture1 = nullptr;
+    QSplitter* CommandMove = nullptr;
     QLabel* Label1 = nullptr;
     QTreeWidget* TreeView1 = nullptr;
     QToolBar* tbToolBar = nullptr;

@@ -1,0 +1,60 @@
+// Not a check: with ORVIK_SCREENSHOT_DIR set, saves pictures of the main window for the
+// README (tools/screenshots.sh runs it at 100 % and 200 %).
+#include "shell/qt/frm_main.h"
+
+#include "link/port_router.h"
+#include "link/qt/qt_serial_port.h"
+#include "qt/qt_virtual_radio_port.h"
+#include "radiosim/demo_memory.h"
+#include "shell/qt/standard_editors.h"
+#include "shell/startup.h"
+#include "support/test_context.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace orvik {
+namespace {
+
+TEST(Screenshots, MainWindow) {
+    const QString dir = qEnvironmentVariable("ORVIK_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "set ORVIK_SCREENSHOT_DIR to take pictures";
+    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
+    for (const int language : {kEnglish, kChinese}) {
+        test::TestApp app;
+        radiosim::VirtualRadio radio;
+        radio.memory() = radiosim::DemoMemory();
+        radiosim::QtVirtualRadioPort virtualPort(radio, std::nullopt, false);
+        QtSerialPort serialPort;
+        PortRouter port(serialPort, &virtualPort, radiosim::QtVirtualRadioPort::kPortName);
+        app.ctx.services.listPorts = [] {
+            return std::vector<std::string>{radiosim::QtVirtualRadioPort::kPortName};
+        };
+        std::unique_ptr<frmMain> window;
+        StartUp(app.ctx, {.createMainWindow =
+                              [&] {
+                                  app.ctx.lang.LanguageIndex = app.ctx.lang.AppliedLanguage =
+                                      language;
+                                  app.ctx.lang.LanguageFile =
+                                      language == kChinese ? "chinese.ini" : "english.ini";
+                                  window = std::make_unique<frmMain>(
+                                      app.ctx, port, app.ctx.services.listPorts, StandardEditors());
+                              },
+                          .showMainWindow = [&] { window->show(); }});
+        window->resize(960, 640);
+        window->menuItem(QStringLiteral("mnuReadFromRadio"))->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return app.ctx.link.TransferKind == 0; }, 10000));
+        window->OpenEditorWindow(QStringLiteral("FrmEmbMsg"));
+        QTest::qWait(200);
+        const QString name =
+            QStringLiteral("%1/main-%2-%3.png")
+                .arg(dir, language == kChinese ? QStringLiteral("zh") : QStringLiteral("en"))
+                .arg(qRound(scale.toDouble() * 100));
+        EXPECT_TRUE(window->grab().save(name));
+    }
+}
+
+} // namespace
+} // namespace orvik
