@@ -406,3 +406,25 @@ TEST(FactoryTestData, TestModeReadsTheBlockFirstAndWritesItBack) {
 
 } // namespace
 } // namespace orvik
+
+namespace orvik {
+namespace {
+
+// A retried radio-information read starts again at its own first block, not at address 0.
+TEST(RadioInformation, RetryStartsAgainAtTheInformationArea) {
+    // Handshake, identify, acknowledge, then the read of block 432 goes unanswered.
+    test::LinkBench b({}, radiosim::Faults{.noReplyTo = 4});
+    b.app.prompter.answers = {Answer::Ok};
+    b.engine.startRadioInfo(true);
+    b.run();
+    ASSERT_EQ(b.finished, true);
+    std::vector<int> blocks;
+    for (const auto& c : b.radio.log().commands)
+        if (c.kind == radiosim::CommandKind::ReadBlock)
+            blocks.push_back(c.address);
+    EXPECT_EQ(blocks, (std::vector<int>{432, 432, 448, 464, 480}));
+    EXPECT_EQ(b.app.prompter.shown, std::vector<std::string>{"Check Connection. Retry or Cancel?"});
+}
+
+} // namespace
+} // namespace orvik
