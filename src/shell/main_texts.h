@@ -45,6 +45,16 @@ inline const std::string& LanguageName(const MainTexts& t, int k, int w) {
     return t.LanguageNames[static_cast<std::size_t>((w - 1) * 2 + k)];
 }
 
+// Captions of the embedded-message editor and the radio information window, which share
+// their title.
+struct EmbMsgTexts {
+    TextTable Caption;
+    TextTable Line1Label, Line2Label;
+    TextTable AreaCode, ManufactureCode, UserCode, RadioType, Frequency, SerialNumber,
+        ProductedDate, MaintainedDate, Version, Maintained, Description, DealerCode, StockDate,
+        SellDate, Seller;
+};
+
 struct Texts;
 // Fills the shared messages, then the shell texts and menu captions. The loaders of
 // later windows are called from here in the order the tables were always filled.

@@ -10,6 +10,7 @@ namespace orvik {
 struct Texts {
     MessageTexts msg;
     MainTexts main;
+    EmbMsgTexts emb;
 };
 
 } // namespace orvik

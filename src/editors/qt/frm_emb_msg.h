@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace orvik {
+
+struct AppContext;
+
+// The two message lines the radio shows, edited in place in the working code plug. A
+// child of the main window's document area; Close closes the child window around it.
+class FrmEmbMsg : public QWidget {
+  public:
+    explicit FrmEmbMsg(AppContext& ctx, QWidget* parent = nullptr);
+
+  private:
+    void StoreLine(std::size_t index);
+    void CommandClose_Click();
+
+    AppContext& ctx_;
+    std::array<QLabel*, 2> Label1;   // object names Label1_0, Label1_1
+    std::array<QLineEdit*, 2> Text1; // object names Text1_0, Text1_1
+    QPushButton* CommandClose;
+    QPushButton* CommandHelp;
+};
+
+} // namespace orvik
