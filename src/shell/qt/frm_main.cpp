@@ -471,8 +471,10 @@ TransferHooks frmMain::transferHooks() {
         if (editor == editors_.end())
             return;
         std::unique_ptr<QWidget> window(editor->second(ctx_));
-        if (auto* dialog = qobject_cast<QDialog*>(window.get()))
+        if (auto* dialog = qobject_cast<QDialog*>(window.get())) {
+            dialog->setParent(this, dialog->windowFlags());
             dialog->exec();
+        }
     };
     return h;
 }

@@ -1,9 +1,15 @@
 #include "shell/qt/standard_editors.h"
 
+#include "editors/qt/frm_emb_msg.h"
+#include "editors/qt/frm_emg.h"
+
 namespace orvik {
 
 EditorFactories StandardEditors() {
-    return {};
+    return {
+        {QStringLiteral("FrmEmbMsg"), [](AppContext& ctx) { return new FrmEmbMsg(ctx); }},
+        {QStringLiteral("FrmEMG"), [](AppContext& ctx) { return new FrmEMG(ctx); }},
+    };
 }
 
 } // namespace orvik

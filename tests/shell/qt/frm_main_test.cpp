@@ -12,7 +12,9 @@
 #include "support/test_context.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -215,6 +217,23 @@ TEST(MainWindow, ReadAndWriteThroughTheVirtualRadio) {
     EXPECT_TRUE(progressSeen);
     EXPECT_EQ(std::string(b.radio.memory().begin() + 352, b.radio.memory().begin() + 359),
               "WRITTEN");
+}
+
+TEST(MainWindow, LocalMessageShowsWhatTheRadioReports) {
+    MainWindowBench b;
+    std::string serial;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            serial = Text(test::Child<QLineEdit>(*window, "Text1_3").text());
+            window->accept();
+        }
+    });
+    poll.start(10);
+    b.item("mnuEMG").trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !serial.empty(); }, 10000));
+    EXPECT_EQ(serial, "DEMO000000000001");
+    EXPECT_EQ(b.ctx.doc.radioInfo.InfoBand, 2);
 }
 
 } // namespace
