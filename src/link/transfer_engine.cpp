@@ -177,7 +177,9 @@ void TransferEngine::send(const std::vector<uint8_t>& bytes, int expectedLength)
     port_.write(bytes);
 }
 
-void TransferEngine::sendAck() { send(pk::Acknowledge(), 1); }
+void TransferEngine::sendAck() {
+    send(pk::Acknowledge(), 1);
+}
 
 void TransferEngine::received() {
     const auto bytes = port_.readAll();
@@ -242,8 +244,7 @@ void TransferEngine::storeBlock(std::span<const uint8_t> frame) {
 
 void TransferEngine::showProgress() {
     auto& link = ctx_.link;
-    const auto percent =
-        static_cast<int>(WholeToEven(link.BlockAddress * 100.0 / link.EndAddress));
+    const auto percent = static_cast<int>(WholeToEven(link.BlockAddress * 100.0 / link.EndAddress));
     if (percent - link.LastPercent >= 1) {
         link.LastPercent = percent;
         call(hooks_.setProgress, percent);
@@ -265,8 +266,9 @@ void TransferEngine::advance(Frame frame) {
     }
 }
 
-void TransferEngine::advanceRead(Frame frame) {
-    auto& s = ctx_.link.ReadState;
+// The opening a read and a write share: handshake, identity, then the password block.
+// False once the state lies beyond it.
+bool TransferEngine::advanceOpening(Frame frame, int& s, int afterPassword) {
     const bool ack = frame == Frame::Ack;
     if (s == 1 && ack) {
         send(pk::Identify(), pk::kIdentityLength);
@@ -279,8 +281,19 @@ void TransferEngine::advanceRead(Frame frame) {
         s = 32;
     } else if (s == 32 && frame == Frame::Password) {
         sendAck();
-        s = 3;
-    } else if (s == 3 && ack) {
+        s = afterPassword;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void TransferEngine::advanceRead(Frame frame) {
+    auto& s = ctx_.link.ReadState;
+    if (advanceOpening(frame, s, 3))
+        return;
+    const bool ack = frame == Frame::Ack;
+    if (s == 3 && ack) {
         replyTimer_.stop();
         if (!ModelCheckPasses(ctx_, false))
             return end(false);
@@ -302,20 +315,10 @@ void TransferEngine::advanceRead(Frame frame) {
 
 void TransferEngine::advanceWrite(Frame frame) {
     auto& s = ctx_.link.WriteState;
+    if (advanceOpening(frame, s, 35))
+        return;
     const bool ack = frame == Frame::Ack;
-    if (s == 1 && ack) {
-        send(pk::Identify(), pk::kIdentityLength);
-        s = 2;
-    } else if (s == 2 && frame == Frame::Identity) {
-        sendAck();
-        s = 31;
-    } else if (s == 31 && ack) {
-        send(pk::ReadBlock(kPasswordBlock), pk::kBlockLength + 4);
-        s = 32;
-    } else if (s == 32 && frame == Frame::Password) {
-        sendAck();
-        s = 35;
-    } else if (s == 35 && ack) {
+    if (s == 35 && ack) {
         send(pk::ReadBlock(kResetBlock), pk::kBlockLength + 4);
         s = 36;
     } else if (s == 36 && frame == Frame::Reset) {

@@ -56,6 +56,7 @@ class TransferEngine {
     enum class Frame { Ack, Identity, TestData, Password, Reset, Data };
     void recognise(std::span<const uint8_t> frame);
     void advance(Frame frame);
+    bool advanceOpening(Frame frame, int& state, int afterPassword);
     void advanceRead(Frame frame);
     void advanceWrite(Frame frame);
     void advanceInfo(Frame frame);

@@ -1,5 +1,8 @@
 #include "platform/qt/dialog_layout.h"
 
+#include "platform/qt/dialog_captions.h"
+#include "platform/qt/twips.h"
+
 #include <QBoxLayout>
 #include <QDialog>
 #include <QPushButton>
@@ -38,6 +41,29 @@ void ReserveCaptionWidth(QDialog* dialog, QBoxLayout* layout) {
     const int width =
         metrics.horizontalAdvance(dialog->windowTitle()) + kTitleButtonLines * metrics.height();
     layout->addSpacerItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
+}
+
+QHBoxLayout* LabelledRow(QWidget* label, QWidget* control, int gapTwips) {
+    auto* row = new QHBoxLayout;
+    if (gapTwips > 0)
+        row->setSpacing(TwipsToPixels(gapTwips, control));
+    row->addWidget(label);
+    row->addWidget(control, 1);
+    return row;
+}
+
+OkCancelButtons LayOutOkCancelDialog(QDialog* dialog, QLayout* fields, const AppContext& ctx,
+                                     std::function<void()> onOk) {
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addLayout(fields);
+    layout->addSpacing(layout->spacing());
+    const auto buttons = AddOkCancelButtons(dialog, layout);
+    SetOkCancelCaptions(dialog, ctx);
+    EvenButtonWidths(buttons.ok, buttons.cancel);
+    QObject::connect(buttons.ok, &QPushButton::clicked, dialog, std::move(onOk));
+    ReserveCaptionWidth(dialog, layout);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    return buttons;
 }
 
 } // namespace orvik

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <functional>
+
 class QBoxLayout;
 class QDialog;
+class QHBoxLayout;
+class QLayout;
 class QPushButton;
+class QWidget;
 
 namespace orvik {
 
@@ -24,5 +29,16 @@ void EvenButtonWidths(QPushButton* a, QPushButton* b);
 // Keeps a small dialog wide enough that its title bar shows the whole caption beside the
 // window buttons. Call it once the caption is set.
 void ReserveCaptionWidth(QDialog* dialog, QBoxLayout* layout);
+
+struct AppContext;
+
+// A label and its control on one row, the label `gapTwips` to the left of the control.
+QHBoxLayout* LabelledRow(QWidget* label, QWidget* control, int gapTwips = 0);
+
+// The frame every small OK/Cancel dialog shares: `fields` on top, then the two buttons
+// with their captions in the current language, OK running `onOk`, the dialog as small as
+// its content allows. Returns the buttons for the dialog's own Command1 and Command2.
+OkCancelButtons LayOutOkCancelDialog(QDialog* dialog, QLayout* fields, const AppContext& ctx,
+                                     std::function<void()> onOk);
 
 } // namespace orvik

@@ -38,21 +38,10 @@ FrmComSet::FrmComSet(AppContext& ctx, PortLister listPorts, std::function<void()
     Combo1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     Combo1->setMinimumContentsLength(kShortestListChars);
 
-    auto* layout = new QVBoxLayout(this);
-    auto* field = new QHBoxLayout;
-    field->setSpacing(TwipsToPixels(kLabelGapTwips, this));
-    field->addWidget(Label1);
-    field->addWidget(Combo1, 1);
-    layout->addLayout(field);
-    layout->addSpacing(layout->spacing());
-    const auto buttons = AddOkCancelButtons(this, layout);
+    const auto buttons = LayOutOkCancelDialog(this, LabelledRow(Label1, Combo1, kLabelGapTwips),
+                                              ctx, [this] { Command1_Click(); });
     Command1 = buttons.ok;
     Command2 = buttons.cancel;
-    SetOkCancelCaptions(this, ctx);
-    EvenButtonWidths(Command1, Command2);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    ReserveCaptionWidth(this, layout);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");

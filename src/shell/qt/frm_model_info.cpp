@@ -37,23 +37,15 @@ FrmModelInfo::FrmModelInfo(AppContext& ctx, std::function<void()> loadNewDoc, QW
         InstallEnterMovesFocus(combo);
     }
 
-    auto* layout = new QVBoxLayout(this);
     auto* fields = new QGridLayout;
     fields->setColumnStretch(1, 1);
     fields->addWidget(Label1[0], 0, 0);
     fields->addWidget(Combo1, 0, 1);
     fields->addWidget(Label1[1], 1, 0);
     fields->addWidget(Combo2, 1, 1);
-    layout->addLayout(fields);
-    layout->addSpacing(layout->spacing());
-    const auto buttons = AddOkCancelButtons(this, layout);
+    const auto buttons = LayOutOkCancelDialog(this, fields, ctx, [this] { Command1_Click(); });
     Command1 = buttons.ok;
     Command2 = buttons.cancel;
-    SetOkCancelCaptions(this, ctx);
-    EvenButtonWidths(Command1, Command2);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    ReserveCaptionWidth(this, layout);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void FrmModelInfo::Command1_Click() {

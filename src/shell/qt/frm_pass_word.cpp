@@ -36,22 +36,10 @@ FrmPassWord::FrmPassWord(const AppContext& ctx, const std::string& current, QWid
     Text1->setMinimumWidth(Text1->fontMetrics().horizontalAdvance(QLatin1Char('W')) * 8);
     InstallTextBoxRules(Text1);
 
-    auto* layout = new QVBoxLayout(this);
-    auto* field = new QHBoxLayout;
-    field->setSpacing(TwipsToPixels(kLabelGapTwips, this));
-    field->addWidget(Label1);
-    field->addWidget(Text1, 1);
-    layout->addLayout(field);
-    layout->addSpacing(layout->spacing());
-    const auto buttons = AddOkCancelButtons(this, layout);
+    const auto buttons = LayOutOkCancelDialog(this, LabelledRow(Label1, Text1, kLabelGapTwips), ctx,
+                                              [this] { Command1_Click(); });
     Command1 = buttons.ok;
     Command2 = buttons.cancel;
-    SetOkCancelCaptions(this, ctx);
-    EvenButtonWidths(Command1, Command2);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-
-    ReserveCaptionWidth(this, layout);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     Text1->setFocus();
 }
 

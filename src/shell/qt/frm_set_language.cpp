@@ -35,20 +35,10 @@ FrmSetLanguage::FrmSetLanguage(AppContext& ctx, QWidget* parent) : QDialog(paren
     Combo1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     InstallEnterMovesFocus(Combo1);
 
-    auto* layout = new QVBoxLayout(this);
-    auto* field = new QHBoxLayout;
-    field->addWidget(Label1);
-    field->addWidget(Combo1, 1);
-    layout->addLayout(field);
-    layout->addSpacing(layout->spacing());
-    const auto buttons = AddOkCancelButtons(this, layout);
+    const auto buttons =
+        LayOutOkCancelDialog(this, LabelledRow(Label1, Combo1), ctx, [this] { Command1_Click(); });
     Command1 = buttons.ok;
     Command2 = buttons.cancel;
-    SetOkCancelCaptions(this, ctx);
-    EvenButtonWidths(Command1, Command2);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    ReserveCaptionWidth(this, layout);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void FrmSetLanguage::Command1_Click() {
