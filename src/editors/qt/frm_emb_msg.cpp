@@ -2,7 +2,7 @@
 
 #include "app/app_context.h"
 #include "editors/qt/record_text.h"
-#include "platform/qt/dialog_captions.h"
+#include "platform/qt/dialog_layout.h"
 #include "platform/qt/text_box_filter.h"
 
 #include <QBoxLayout>
@@ -63,25 +63,17 @@ FrmEmbMsg::FrmEmbMsg(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(c
         fields->addRow(Label1[i], Text1[i]);
     }
 
-    CommandClose = new QPushButton(this);
-    CommandClose->setObjectName("CommandClose");
+    const auto buttons = AddCloseHelpButtons(this, ctx);
+    CommandClose = buttons.close;
+    CommandHelp = buttons.help;
     CommandClose->setAutoDefault(true);
     connect(CommandClose, &QPushButton::clicked, this, [this] { CommandClose_Click(); });
-    CommandHelp = new QPushButton(this);
-    CommandHelp->setObjectName("CommandHelp");
-    CommandHelp->hide(); // help is switched off in this program
-    SetCloseHelpCaptions(this, ctx);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(CommandClose);
-    buttons->addWidget(CommandHelp);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addStretch();
     layout->addSpacing(layout->spacing());
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
     Text1[0]->setFocus();
 }
 

@@ -3,7 +3,6 @@
 #include "app/app_context.h"
 #include "codeplug/models.h"
 #include "editors/qt/record_text.h"
-#include "platform/qt/dialog_captions.h"
 #include "platform/qt/dialog_layout.h"
 #include "platform/qt/twips.h"
 
@@ -110,24 +109,16 @@ FrmEMG::FrmEMG(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
                            2 * fontMetrics().height();
     Combo1->setMinimumWidth(fieldWidth);
 
-    CommandClose = new QPushButton(this);
-    CommandClose->setObjectName("CommandClose");
+    const auto buttons = AddCloseHelpButtons(this, ctx);
+    CommandClose = buttons.close;
+    CommandHelp = buttons.help;
     CommandClose->setDefault(true);
     connect(CommandClose, &QPushButton::clicked, this, &QDialog::close);
-    CommandHelp = new QPushButton(this);
-    CommandHelp->setObjectName("CommandHelp");
-    CommandHelp->hide(); // help is switched off in this program
-    SetCloseHelpCaptions(this, ctx);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(CommandClose);
-    buttons->addWidget(CommandHelp);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addSpacing(layout->spacing());
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
     ReserveCaptionWidth(this, layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -66,4 +66,18 @@ OkCancelButtons LayOutOkCancelDialog(QDialog* dialog, QLayout* fields, const App
     return buttons;
 }
 
+CloseHelpButtons AddCloseHelpButtons(QWidget* window, const AppContext& ctx) {
+    auto* close = new QPushButton(window);
+    close->setObjectName("CommandClose");
+    auto* help = new QPushButton(window);
+    help->setObjectName("CommandHelp");
+    help->hide();
+    SetCloseHelpCaptions(window, ctx);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(close);
+    row->addWidget(help);
+    return {close, help, row};
+}
+
 } // namespace orvik

@@ -41,4 +41,14 @@ QHBoxLayout* LabelledRow(QWidget* label, QWidget* control, int gapTwips = 0);
 OkCancelButtons LayOutOkCancelDialog(QDialog* dialog, QLayout* fields, const AppContext& ctx,
                                      std::function<void()> onOk);
 
+struct CloseHelpButtons {
+    QPushButton* close;
+    QPushButton* help;
+    QHBoxLayout* row; // the two at the right, for the window's own layout
+};
+
+// The Close and Help buttons every editor carries, captioned in the current language.
+// Help stays hidden: there is no help viewer on this platform.
+CloseHelpButtons AddCloseHelpButtons(QWidget* window, const AppContext& ctx);
+
 } // namespace orvik
