@@ -178,16 +178,16 @@ void frmMain::buildToolbar() {
     tbToolBar = addToolBar(QStringLiteral("tbToolBar"));
     tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
     tbToolBar->setMovable(false);
-    for (const auto& spec : kToolbar) {
-        if (!spec.key) {
+    for (const auto& entry : kToolbar) {
+        if (!entry.key) {
             QAction* sep = tbToolBar->addSeparator();
-            if (spec.menuItem)
-                toolButtons_[QString::fromLatin1(spec.menuItem)] = sep;
+            if (entry.menuItem)
+                toolButtons_[QString::fromLatin1(entry.menuItem)] = sep;
             continue;
         }
-        const QString key = QString::fromUtf8(spec.key);
-        QAction* a = tbToolBar->addAction(QIcon::fromTheme(QString::fromLatin1(spec.themeIcon),
-                                                           style()->standardIcon(spec.fallback)),
+        const QString key = QString::fromUtf8(entry.key);
+        QAction* a = tbToolBar->addAction(QIcon::fromTheme(QString::fromLatin1(entry.themeIcon),
+                                                           style()->standardIcon(entry.fallback)),
                                           key);
         a->setObjectName(key);
         toolButtons_[key] = a;
@@ -227,11 +227,11 @@ void frmMain::ApplyMainWindowTexts() {
     panels_[1]->setText(q(ModelStatusText(ctx_)));
     setWindowTitle(q(MainWindowTitle(ctx_)));
     ApplyMenuCaptions(menus_, ctx_.texts.main, lang);
-    for (const auto& spec : kToolbar)
-        if (spec.key && spec.menuItem)
-            toolButtons_.at(QString::fromUtf8(spec.key))
+    for (const auto& entry : kToolbar)
+        if (entry.key && entry.menuItem)
+            toolButtons_.at(QString::fromUtf8(entry.key))
                 ->setToolTip(
-                    menus_[QString::fromLatin1(spec.menuItem)]->text().remove(QLatin1Char('&')));
+                    menus_[QString::fromLatin1(entry.menuItem)]->text().remove(QLatin1Char('&')));
 }
 
 void frmMain::BuildFunctionTree() {
@@ -356,12 +356,12 @@ void frmMain::connectCommands() {
     on("mnuHelpAbout", [this] { showAbout(); });
 
     // The toolbar acts as its menu items, except New, which starts anew without asking.
-    for (const auto& spec : kToolbar) {
-        if (!spec.key || !spec.menuItem)
+    for (const auto& entry : kToolbar) {
+        if (!entry.key || !entry.menuItem)
             continue;
-        QAction* button = toolButtons_.at(QString::fromUtf8(spec.key));
-        QAction* item = menus_[QString::fromLatin1(spec.menuItem)];
-        if (QLatin1String(spec.menuItem) == QLatin1String("mnuFileNew"))
+        QAction* button = toolButtons_.at(QString::fromUtf8(entry.key));
+        QAction* item = menus_[QString::fromLatin1(entry.menuItem)];
+        if (QLatin1String(entry.menuItem) == QLatin1String("mnuFileNew"))
             connect(button, &QAction::triggered, this, [this] { LoadNewDoc(); });
         else
             connect(button, &QAction::triggered, item, &QAction::trigger);

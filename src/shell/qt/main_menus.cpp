@@ -74,9 +74,9 @@ QAction* MainMenus::operator[](const QString& name) const {
 
 MainMenus BuildMainMenus(QMenuBar* bar) {
     MainMenus m;
-    for (const auto& spec : kMenuItems) {
-        const QString name = QString::fromLatin1(spec.name);
-        if (!spec.menu) {
+    for (const auto& entry : kMenuItems) {
+        const QString name = QString::fromLatin1(entry.name);
+        if (!entry.menu) {
             QMenu* menu = bar->addMenu(name);
             menu->setObjectName(name);
             menu->menuAction()->setObjectName(name);
@@ -84,21 +84,21 @@ MainMenus BuildMainMenus(QMenuBar* bar) {
             m.items[name] = menu->menuAction();
             continue;
         }
-        QMenu* menu = m.menus.at(QString::fromLatin1(spec.menu));
-        if (spec.separatorBefore)
+        QMenu* menu = m.menus.at(QString::fromLatin1(entry.menu));
+        if (entry.separatorBefore)
             menu->addSeparator();
         QAction* item = menu->addAction(name);
         item->setObjectName(name);
-        item->setShortcut(spec.shortcut);
+        item->setShortcut(entry.shortcut);
         m.items[name] = item;
     }
     return m;
 }
 
 void ApplyMenuCaptions(const MainMenus& menus, const MainTexts& texts, int language) {
-    for (const auto& spec : kMenuItems) {
-        const auto& table = texts.*(spec.caption);
-        menus[QString::fromLatin1(spec.name)]->setText(
+    for (const auto& entry : kMenuItems) {
+        const auto& table = texts.*(entry.caption);
+        menus[QString::fromLatin1(entry.name)]->setText(
             QString::fromStdString(table[language == kChinese ? kChinese : kEnglish]));
     }
 }
