@@ -18,16 +18,8 @@ namespace {
 using radiosim::test::SimProcess;
 
 CodePlug fieldDocument() {
-    CodePlug p;
-    ApplyCodedDefaults(p);
-    const auto sample = test::SamplePlug();
-    p.ModelCode = sample.ModelCode;
-    p.BandCode = sample.BandCode;
-    p.ChannelCount = sample.ChannelCount;
-    p.Channels = sample.Channels;
+    auto p = test::RadioReadyPlug();
     p.MessageLine1.set("FIELD");
-    p.Options.ResetAllowed = 1;
-    p.Scan.PriorityChannels.fill(256);
     return p;
 }
 

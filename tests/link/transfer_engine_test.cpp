@@ -16,19 +16,8 @@ using test::LinkBench;
 
 const char* kRetry = "Check Connection. Retry or Cancel?";
 
-// A document as the radio can hold it: settings inside their ranges, fields the radio
-// does not keep at their defaults.
 CodePlug radioDocument() {
-    CodePlug p;
-    ApplyCodedDefaults(p);
-    const auto sample = test::SamplePlug();
-    p.ModelCode = sample.ModelCode;
-    p.BandCode = sample.BandCode;
-    p.ChannelCount = sample.ChannelCount;
-    p.Channels = sample.Channels;
-    p.MessageLine1 = sample.MessageLine1;
-    p.Options.ResetAllowed = 1;        // what an erased radio reports
-    p.Scan.PriorityChannels.fill(256); // empty slots as a radio reports them
+    auto p = test::RadioReadyPlug();
     p.Channels[1].TxFrequency.set("44100000");
     p.Channels[1].ScanAdd = 1;
     p.Options.SquelchLevel = 6;

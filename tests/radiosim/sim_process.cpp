@@ -1,10 +1,11 @@
 #include "radiosim/sim_process.h"
 
+#include "support/process_run.h"
+
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -30,20 +31,8 @@ SimProcess::SimProcess(const std::vector<std::string>& args) {
     int pipeFds[2];
     if (::pipe2(pipeFds, O_CLOEXEC) != 0)
         return;
-    std::vector<std::string> argv{ORVIK_BIN_DIR "/orvik-radiosim"};
-    argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char*> cargv;
-    for (auto& a : argv)
-        cargv.push_back(a.data());
-    cargv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
     // Its complaints are expected here; the exit status tells what the tests need.
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    if (::posix_spawn(&pid_, cargv[0], &actions, nullptr, cargv.data(), environ) != 0)
-        pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
+    pid_ = orvik::test::SpawnProgram(ORVIK_BIN_DIR "/orvik-radiosim", args, pipeFds[1], -1);
     ::close(pipeFds[1]);
     out_ = pipeFds[0];
 }

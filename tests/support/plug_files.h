@@ -1,6 +1,7 @@
 #pragma once
 
 #include "codeplug/codeplug_layout.h"
+#include "codeplug/defaults.h"
 #include "platform/file_io.h"
 
 #include <filesystem>
@@ -23,6 +24,22 @@ inline CodePlug SamplePlug(const char* model = "RM40A", int16_t band = 2) {
         c.TxTone.set("0108");
     }
     p.MessageLine1.set("HELLO");
+    return p;
+}
+
+// A document as a radio can hold it: settings inside their ranges, the fields a radio does
+// not keep at their defaults, and what an erased radio reports where the radio decides.
+inline CodePlug RadioReadyPlug() {
+    CodePlug p;
+    ApplyCodedDefaults(p);
+    const auto sample = SamplePlug();
+    p.ModelCode = sample.ModelCode;
+    p.BandCode = sample.BandCode;
+    p.ChannelCount = sample.ChannelCount;
+    p.Channels = sample.Channels;
+    p.MessageLine1 = sample.MessageLine1;
+    p.Options.ResetAllowed = 1;
+    p.Scan.PriorityChannels.fill(256); // empty slots as a radio reports them
     return p;
 }
 
