@@ -77,6 +77,13 @@ FrmEmbMsg::FrmEmbMsg(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(c
     Text1[0]->setFocus();
 }
 
+// The boxes lose their focus as the window goes away, after this object is no longer a
+// FrmEmbMsg: they must not call back into it then. Every keystroke is already stored.
+FrmEmbMsg::~FrmEmbMsg() {
+    for (QLineEdit* box : Text1)
+        box->disconnect(this);
+}
+
 void FrmEmbMsg::StoreLine(std::size_t index) {
     messageLine(ctx_.doc.working, index).set(ToRecordText(Text1[index]->text()));
 }

@@ -16,6 +16,7 @@ struct AppContext;
 class FrmEmbMsg : public QWidget {
   public:
     explicit FrmEmbMsg(AppContext& ctx, QWidget* parent = nullptr);
+    ~FrmEmbMsg() override;
 
   private:
     void StoreLine(std::size_t index);
