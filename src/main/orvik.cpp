@@ -51,15 +51,18 @@ std::optional<Options> parse(const QStringList& args) {
     return o;
 }
 
-orvik::radiosim::Memory radioMemory(const std::optional<std::string>& file) {
-    if (file)
-        if (const auto bytes = orvik::ReadFileBytes(*file);
-            bytes && bytes->size() == orvik::radiosim::kMemorySize) {
-            orvik::radiosim::Memory m;
-            std::copy(bytes->begin(), bytes->end(), m.begin());
-            return m;
-        }
-    return orvik::radiosim::DemoMemory();
+// The virtual radio's memory: the file's when it holds one, the demo's when there is no file
+// yet. Anything else is refused rather than overwritten at the first write.
+std::optional<orvik::radiosim::Memory> radioMemory(const std::optional<std::string>& file) {
+    std::error_code ec;
+    if (!file || !std::filesystem::exists(*file, ec))
+        return orvik::radiosim::DemoMemory();
+    const auto bytes = orvik::ReadFileBytes(*file);
+    if (!bytes || bytes->size() != orvik::radiosim::kMemorySize)
+        return std::nullopt;
+    orvik::radiosim::Memory m;
+    std::copy(bytes->begin(), bytes->end(), m.begin());
+    return m;
 }
 
 } // namespace
@@ -82,8 +85,16 @@ int main(int argc, char** argv) {
         folder.dir = *options->appDir;
 
     // The virtual radio sits in the port list beside the real ports, chosen from the start.
+    const auto memory = radioMemory(options->radioMemory);
+    if (!memory) {
+        std::fprintf(stderr,
+                     "orvik: %s is not a virtual radio memory file (1024 bytes); "
+                     "give another file name, or none to start from the demo radio\n",
+                     options->radioMemory->c_str());
+        return 1;
+    }
     orvik::radiosim::VirtualRadio radio;
-    radio.memory() = radioMemory(options->radioMemory);
+    radio.memory() = *memory;
     std::optional<std::filesystem::path> memoryFile;
     if (options->radioMemory)
         memoryFile = *options->radioMemory;
