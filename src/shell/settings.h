@@ -11,7 +11,6 @@ struct Settings {
     bool FirstRun = false;
     std::string CommPort;                // a port name; "COMn" on Windows
     std::array<int16_t, 3> RadioFlags{}; // set once a radio reports them, never cleared
-    bool IsVistaFamily = false;
     std::string SavedNumericLocale; // restored at exit
 };
 

@@ -1,8 +1,8 @@
 #include "shell/settings_files.h"
 
 #include "codeplug/number_text.h"
-#include "platform/file_io.h"
 #include "platform/ini_file.h"
+#include "platform/int16_file.h"
 #include "platform/program_folder.h"
 
 #include <algorithm>
@@ -39,22 +39,12 @@ void WriteSetupKey(const ProgramFolder& folder, const char* key, const std::stri
 }
 
 void ReadSettingFile(const ProgramFolder& folder, Settings& settings) {
-    settings.RadioFlags = {};
-    const auto bytes = ReadFileBytes(folder / "Setting.ini");
-    if (!bytes || bytes->size() < 6)
-        return;
-    for (std::size_t i = 0; i < 3; ++i)
-        settings.RadioFlags[i] = static_cast<int16_t>((*bytes)[2 * i] | ((*bytes)[2 * i + 1] << 8));
+    if (!ReadInt16File(folder / "Setting.ini", settings.RadioFlags))
+        settings.RadioFlags = {};
 }
 
 bool WriteSettingFile(const ProgramFolder& folder, const Settings& settings) {
-    std::array<uint8_t, kSettingFileSize> bytes{};
-    for (std::size_t i = 0; i < 3; ++i) {
-        const auto v = static_cast<uint16_t>(settings.RadioFlags[i]);
-        bytes[2 * i] = static_cast<uint8_t>(v);
-        bytes[2 * i + 1] = static_cast<uint8_t>(v >> 8);
-    }
-    return WriteFileWhole(folder / "Setting.ini", bytes);
+    return WriteInt16File(folder / "Setting.ini", settings.RadioFlags, kSettingFileSize);
 }
 
 } // namespace orvik

@@ -32,10 +32,8 @@ void StartUp(AppContext& ctx, const StartUpWindowSteps& window) {
     if (!LoadDecTable(ctx.dec, ctx.folder / "dec.tbl"))
         ctx.services.prompter.message("Read dec.TBL File Error!", Icon::None, Buttons::Ok);
 
-    ctx.settings.IsVistaFamily = false; // the fixed COM1..COM255 list only ever helped Windows
     ReadSetupIni(ctx.folder, ctx.settings);
-    if (!ctx.settings.IsVistaFamily)
-        validatePort(ctx);
+    validatePort(ctx);
     if (ctx.settings.FirstRun)
         WriteSetupKey(ctx.folder, "IsFirstRun", "0");
     WriteSetupKey(ctx.folder, "comPort", ctx.settings.CommPort);

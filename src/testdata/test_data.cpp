@@ -2,13 +2,16 @@
 
 #include "codeplug/fixed_text.h"
 #include "platform/file_io.h"
+#include "platform/int16_file.h"
 
 #include <algorithm>
 
 namespace orvik {
 namespace {
 
-bool isWide(std::size_t item) { return item == 3 || item == 8; }
+bool isWide(std::size_t item) {
+    return item == 3 || item == 8;
+}
 
 } // namespace
 
@@ -66,22 +69,11 @@ std::filesystem::path TedPath(const std::filesystem::path& dataFile) {
 }
 
 bool ReadTedFile(const std::filesystem::path& file, TestItems& items) {
-    const auto bytes = ReadFileBytes(file);
-    if (!bytes || bytes->size() < kTedFileSize)
-        return false;
-    for (std::size_t i = 0; i < items.size(); ++i)
-        items[i] = static_cast<int16_t>((*bytes)[2 * i] | ((*bytes)[2 * i + 1] << 8));
-    return true;
+    return ReadInt16File(file, items);
 }
 
 bool WriteTedFile(const std::filesystem::path& file, const TestItems& items) {
-    std::array<uint8_t, kTedFileSize> bytes{};
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const auto v = static_cast<uint16_t>(items[i]);
-        bytes[2 * i] = static_cast<uint8_t>(v);
-        bytes[2 * i + 1] = static_cast<uint8_t>(v >> 8);
-    }
-    return WriteFileWhole(file, bytes);
+    return WriteInt16File(file, items, kTedFileSize);
 }
 
 } // namespace orvik

@@ -1,0 +1,30 @@
+#include "platform/int16_file.h"
+
+#include "platform/file_io.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace orvik {
+
+bool ReadInt16File(const std::filesystem::path& file, std::span<int16_t> values) {
+    const auto bytes = ReadFileBytes(file);
+    if (!bytes || bytes->size() < 2 * values.size())
+        return false;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = static_cast<int16_t>((*bytes)[2 * i] | ((*bytes)[2 * i + 1] << 8));
+    return true;
+}
+
+bool WriteInt16File(const std::filesystem::path& file, std::span<const int16_t> values,
+                    std::size_t totalBytes) {
+    std::vector<uint8_t> bytes(std::max(totalBytes, 2 * values.size()), 0);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const auto v = static_cast<uint16_t>(values[i]);
+        bytes[2 * i] = static_cast<uint8_t>(v);
+        bytes[2 * i + 1] = static_cast<uint8_t>(v >> 8);
+    }
+    return WriteFileWhole(file, bytes);
+}
+
+} // namespace orvik
