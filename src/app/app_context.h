@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/window_hooks.h"
 #include "codeplug/dec_table.h"
 #include "codeplug/document.h"
 #include "codeplug/model_state.h"
@@ -43,6 +44,7 @@ struct AppContext {
     Texts texts;
     VersionInfo versions;
     DecTable dec;
+    WindowHooks windows;
 
     const std::string& tr(const TextTable& t) const { return Tr(lang, t); }
     Answer say(const TextTable& t, Icon icon = Icon::None, Buttons buttons = Buttons::Ok) {

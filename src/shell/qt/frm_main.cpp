@@ -6,6 +6,7 @@
 #include "link/qt/qt_reply_timer.h"
 #include "shell/file_commands.h"
 #include "shell/main_title.h"
+#include "shell/qt/editor_window.h"
 #include "shell/qt/frm_about.h"
 #include "shell/qt/frm_com_set.h"
 #include "shell/qt/frm_model_info.h"
@@ -103,6 +104,7 @@ frmMain::frmMain(AppContext& ctx, SerialPort& port, PortLister listPorts, Editor
     setWindowIcon(QIcon(RadioIcon(64, devicePixelRatioF())));
     engine_ = std::make_unique<TransferEngine>(ctx_, port, *replyTimer_, *writeStartTimer_,
                                                transferHooks());
+    ctx_.windows.channelTableChanged = [this] { return ChannelTableChanged(); };
     buildWindow();
     connectCommands();
     RestoreMainGeometry(this);
@@ -112,7 +114,9 @@ frmMain::frmMain(AppContext& ctx, SerialPort& port, PortLister listPorts, Editor
     LoadNewDoc();
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() {
+    ctx_.windows.channelTableChanged = nullptr;
+}
 
 // --- The window ---------------------------------------------------------------------------
 
@@ -272,7 +276,26 @@ void frmMain::LoadNewDoc() {
 }
 
 void frmMain::CloseCurAllWindows() {
+    CommitOpenEditors();
     mdiArea_->closeAllSubWindows();
+}
+
+// Text still being typed in any editor reaches the document before a command reads or
+// replaces it.
+void frmMain::CommitOpenEditors() {
+    for (QMdiSubWindow* sub : mdiArea_->subWindowList())
+        if (auto* editor = dynamic_cast<EditorWindow*>(sub->widget()))
+            editor->CommitPendingEdit();
+}
+
+bool frmMain::ChannelTableChanged() {
+    bool scanWindowOpen = false;
+    for (QMdiSubWindow* sub : mdiArea_->subWindowList())
+        if (auto* editor = dynamic_cast<EditorWindow*>(sub->widget())) {
+            editor->ChannelTableChanged();
+            scanWindowOpen |= sub->widget()->objectName() == QLatin1String("FrmScanInfo");
+        }
+    return scanWindowOpen;
 }
 
 void frmMain::Change_Language() {
@@ -369,21 +392,25 @@ void frmMain::connectCommands() {
 }
 
 void frmMain::fileNew() {
+    CommitOpenEditors();
     if (ConfirmNewDocument(ctx_))
         LoadNewDoc();
 }
 
 void frmMain::fileOpen() {
+    CommitOpenEditors();
     FileOpen(
         ctx_, [this] { CloseCurAllWindows(); }, [this] { showDocument(); });
 }
 
 void frmMain::fileSave() {
+    CommitOpenEditors();
     FileSave(ctx_);
     updateTitleAndStatus();
 }
 
 void frmMain::fileSaveAs() {
+    CommitOpenEditors();
     SaveAs(ctx_);
     updateTitleAndStatus();
 }
@@ -440,6 +467,7 @@ void frmMain::treeItemClicked(QTreeWidgetItem* item) {
 
 // Whatever is still being typed in an editor is applied before the write starts.
 void frmMain::writeToRadio() {
+    CommitOpenEditors();
     engine_->startWrite();
 }
 
@@ -481,6 +509,7 @@ TransferHooks frmMain::transferHooks() {
 
 void frmMain::closeEvent(QCloseEvent* event) {
     // Leaving in the middle of a write would leave the radio half written.
+    CommitOpenEditors();
     if (engine_->busy() || !MayExit(ctx_)) {
         event->ignore();
         return;

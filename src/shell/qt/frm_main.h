@@ -44,6 +44,10 @@ class frmMain : public QMainWindow {
     void OpenEditorWindow(const QString& name);
     void ApplyMainWindowTexts();
     void BuildFunctionTree();
+    void CommitOpenEditors();
+    // Tells every open editor that channels were created or removed; true when the scan
+    // window was among them and so has brought its priority channels in line itself.
+    bool ChannelTableChanged();
 
     QAction* menuItem(const QString& name) const { return menus_[name]; }
     QAction* toolButton(const QString& key) const;
