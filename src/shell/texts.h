@@ -3,6 +3,7 @@
 #include "shell/main_texts.h"
 #include "shell/message_texts.h"
 #include "shell/text_table.h"
+#include "testdata/test_data_texts.h"
 
 namespace orvik {
 
@@ -11,6 +12,7 @@ struct Texts {
     MessageTexts msg;
     MainTexts main;
     EmbMsgTexts emb;
+    TestDataTexts testData;
 };
 
 } // namespace orvik

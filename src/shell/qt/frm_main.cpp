@@ -15,6 +15,7 @@
 #include "shell/qt/progress_form.h"
 #include "shell/qt/radio_icon.h"
 #include "shell/qt/window_geometry.h"
+#include "testdata/qt/frm_test_data.h"
 
 #include <QAction>
 #include <QApplication>
@@ -362,6 +363,7 @@ void frmMain::connectCommands() {
         connect(menus_[item], &QAction::triggered, this,
                 [this, window] { OpenEditorWindow(window); });
     }
+    on("mnuTestData", [this] { FrmTestData::ShowModal(ctx_, this); });
     on("mnuEMG", [this] { ReadRMGDataFromRadio(); });
     on("mnuRadioInfo", [this] { engine_->startRadioInfo(false); });
     on("mnuReadFromRadio", [this] { engine_->startRead(); });
