@@ -52,7 +52,7 @@ TEST(FrmTestData, BoxesSettleAsTheyAreTyped) {
     };
     const Case cases[] = {
         {1, "10A", "FF"},   {3, "500", "400"},  {8, "3e8", "3E8"}, {3, "401", "400"},
-        {0, "0AB", "AB"},   {2, "x-g1 z", "1"}, {5, "\b", "0"},    {8, "8000", "0"},
+        {0, "0AB", "AB"},   {2, "x-g1 z", "1"}, {5, "\b", "0"},    {8, "8001", "400"},
         {13, "00ff", "FF"}, {4, "100", "FF"},
     };
     test::TestApp app;
