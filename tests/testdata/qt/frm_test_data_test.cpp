@@ -65,6 +65,17 @@ TEST(FrmTestData, BoxesSettleAsTheyAreTyped) {
             << "the caret stays at the end while a box rewrites itself";
     }
     EXPECT_EQ(app.ctx.doc.factory.TestData, TestItems{}) << "nothing is stored before OK";
+
+    // Entering a box, by click as by Tab, selects all of it.
+    QTest::mouseClick(&box(d, 6), Qt::LeftButton);
+    QTest::keyClick(&box(d, 6), Qt::Key_Tab);
+    QTest::qWait(10);
+    ASSERT_TRUE(box(d, 7).hasFocus());
+    EXPECT_EQ(box(d, 7).selectedText(), box(d, 7).text());
+    box(d, 6).setText("123");
+    QTest::mouseClick(&box(d, 6), Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::qWait(10);
+    EXPECT_EQ(Text(box(d, 6).selectedText()), "FF");
 }
 
 TEST(FrmTestData, ValuesNobodyEditedGoBackUnchanged) {
