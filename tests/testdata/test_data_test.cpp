@@ -9,26 +9,32 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <cctype>
+#include <optional>
 
 namespace orvik {
 namespace {
 
 TEST(FactoryTestMode, MarkerFileDecides) {
-    const std::pair<const char*, bool> cases[] = {
-        {nullptr, false},
-        {"ORVIK FACTORY TEST MODE ENABLED", true},
-        {"ORVIK FACTORY TEST MODE ENABLED   \r\n", true},
-        {"orvik factory test mode enabled", false},
-        {"ORVIK FACTORY TEST MODE", false},
+    const std::string code = kTestModeAccessCode;
+    std::string lower = code;
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::pair<std::optional<std::string>, bool> cases[] = {
+        {std::nullopt, false},
+        {code, true},
+        {code + "   \r\n", true},
+        {lower, false},
+        {code.substr(0, code.size() - 1), false},
+        {code + "X", false},
         {"", false},
     };
     for (const auto& [text, enabled] : cases) {
         test::TempDir dir;
         if (text)
             test::WriteBytes(dir.path() / "TestData.ini",
-                             std::vector<uint8_t>(text, text + std::strlen(text)));
-        EXPECT_EQ(LoadTestMode(dir.path()), enabled) << (text ? text : "no file");
+                             std::vector<uint8_t>(text->begin(), text->end()));
+        EXPECT_EQ(LoadTestMode(dir.path()), enabled) << text.value_or("no file");
     }
 }
 
