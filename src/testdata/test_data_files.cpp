@@ -40,6 +40,11 @@ bool SaveTestDataFile(AppContext& ctx, const TestItems& items) {
     const std::filesystem::path file(*name);
     std::error_code ec;
     if (std::filesystem::exists(file, ec)) {
+        // Only test data is ever replaced: a data file picked by mistake stays whole.
+        if (std::filesystem::file_size(file, ec) != kTedFileSize) {
+            ctx.say(ctx.texts.msg.FileVersionError, Icon::Warning);
+            return false;
+        }
         const auto question =
             "\"" + file.filename().string() + "\"" + ctx.tr(ctx.texts.msg.FileOverwrite);
         if (prompter.message(question, Icon::Question, Buttons::OkCancel) != Answer::Ok)

@@ -19,8 +19,9 @@ std::filesystem::path SuggestedTestDataFile(const AppContext& ctx);
 // untouched) when cancelled, or after saying why the file was refused.
 bool LoadTestDataFile(AppContext& ctx, TestItems& items);
 
-// The dialog's Save: asks for a name, asks before replacing an existing file and writes
-// the file whole. False when cancelled, or after saying that the write failed.
+// The dialog's Save: asks for a name, asks before replacing an existing test data file,
+// refuses to replace any other file, and writes the file whole. False when cancelled, or
+// after saying why nothing was written.
 bool SaveTestDataFile(AppContext& ctx, const TestItems& items);
 
 } // namespace orvik

@@ -143,10 +143,21 @@ TEST(FrmTestData, SaveOffersTheCompanionAndNeverReplacesUnasked) {
     EXPECT_EQ(ReadFileBytes(dataFile), dataBytes);
     EXPECT_EQ(app.ctx.doc.factory.TestData[2], 0) << "Save is not OK";
 
-    p.shown.clear();
-    p.fileNames = {(dir / "no such folder" / "x.ted").string()};
-    click(d, "Command1_1");
-    EXPECT_EQ(p.shown, (std::vector<std::string>{"<save dialog>", "file error."}));
+    struct Refusal {
+        std::filesystem::path chosen;
+        const char* why;
+    };
+    const Refusal refusals[] = {
+        {dataFile, "file version error."},
+        {dir / "no such folder" / "x.ted", "file error."},
+    };
+    for (const auto& r : refusals) {
+        p.shown.clear();
+        p.fileNames = {r.chosen.string()};
+        click(d, "Command1_1");
+        EXPECT_EQ(p.shown, (std::vector<std::string>{"<save dialog>", r.why})) << r.chosen;
+    }
+    EXPECT_EQ(ReadFileBytes(dataFile), dataBytes) << "the data file is never replaced";
 }
 
 TEST(FrmTestData, LoadTakesOnlyTestDataFiles) {
