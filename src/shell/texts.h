@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editors/key_assignm_texts.h"
+#include "editors/opt_features_texts.h"
 #include "shell/main_texts.h"
 #include "shell/message_texts.h"
 #include "shell/text_table.h"
@@ -11,6 +13,8 @@ struct Texts {
     MessageTexts msg;
     MainTexts main;
     EmbMsgTexts emb;
+    OptFeaturesTexts opt;
+    KeyAssignmTexts keys;
 };
 
 } // namespace orvik
