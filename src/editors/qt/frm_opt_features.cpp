@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <vector>
 
 namespace orvik {
 namespace {
@@ -128,6 +129,17 @@ FrmOptFeatures::FrmOptFeatures(AppContext& ctx, QWidget* parent) : QWidget(paren
     for (int i = 0; i < kOptListCount; ++i)
         Combo1[static_cast<std::size_t>(i)]->setMinimumWidth(width);
 
+    // The keyboard follows the window top to bottom, into the VOX frame by its switch.
+    std::vector<QWidget*> order;
+    for (const OptList list : kTopLists)
+        order.push_back(Combo1[at(list)]);
+    order.insert(order.end(),
+                 {Check1[at(OptCheck::VoxFunction)], Combo1[at(OptList::VoxLevel)],
+                  Combo1[at(OptList::VoxDelayTime)], Check1[at(OptCheck::CancelOperation)],
+                  Check1[at(OptCheck::VoxProceedTone)], CommandClose});
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
     ShowData();
     Combo1[at(OptList::TimeOutTimer)]->setFocus();
 }
@@ -156,32 +168,34 @@ void FrmOptFeatures::buildLists(QWidget* hidden, QFormLayout* hiddenForm) {
 // Filling stores nothing, except where showing is defined to replace a value the list
 // cannot show (a TOT warning below 5 shows and stores 5) and the alert lock.
 void FrmOptFeatures::ShowData() {
-    CodePlug& plug = ctx_.doc.working;
-    CompanionSettings& companion = ctx_.doc.workingCompanion;
-    for (int i = 0; i < kOptListCount; ++i) {
-        const auto list = static_cast<OptList>(i);
-        QComboBox* combo = Combo1[at(list)];
-        const int16_t stored = OptListValue(list, plug);
-        const OptShown shown = ShowOptValue(list, stored);
-        const QSignalBlocker quiet(combo);
-        combo->setCurrentIndex(shown.index);
-        if (shown.index < 0)
-            combo->setPlaceholderText(q(OptValueText(list, stored, ctx_.texts.opt, ctx_.lang)));
-        if (shown.normalised)
-            orvik::SaveOptFeat(plug, companion, StoreId(list), *shown.normalised);
-    }
-    for (int i = 0; i < kOptCheckCount; ++i) {
-        const auto box = static_cast<OptCheck>(i);
-        const QSignalBlocker quiet(Check1[at(box)]);
-        Check1[at(box)]->setChecked(OptCheckState(box, plug, companion));
-    }
-    for (int i = 0; i < kOptTextCount; ++i) {
-        const auto box = static_cast<OptText>(i);
-        const QSignalBlocker quiet(Text1[at(box)]);
-        Text1[at(box)]->setText(FromRecordText(OptTextValue(box, plug)));
-    }
-    EnableVOX(Check1[at(OptCheck::VoxFunction)]->isChecked() ? 1 : 0);
-    applyAlertLock();
+    TrapErrors(ctx_.services.prompter, "FrmOptFeatures_ShowData", [this] {
+        CodePlug& plug = ctx_.doc.working;
+        CompanionSettings& companion = ctx_.doc.workingCompanion;
+        for (int i = 0; i < kOptListCount; ++i) {
+            const auto list = static_cast<OptList>(i);
+            QComboBox* combo = Combo1[at(list)];
+            const int16_t stored = OptListValue(list, plug);
+            const OptShown shown = ShowOptValue(list, stored);
+            const QSignalBlocker quiet(combo);
+            combo->setCurrentIndex(shown.index);
+            if (shown.index < 0)
+                combo->setPlaceholderText(q(OptValueText(list, stored, ctx_.texts.opt, ctx_.lang)));
+            if (shown.normalised)
+                orvik::SaveOptFeat(plug, companion, StoreId(list), *shown.normalised);
+        }
+        for (int i = 0; i < kOptCheckCount; ++i) {
+            const auto box = static_cast<OptCheck>(i);
+            const QSignalBlocker quiet(Check1[at(box)]);
+            Check1[at(box)]->setChecked(OptCheckState(box, plug, companion));
+        }
+        for (int i = 0; i < kOptTextCount; ++i) {
+            const auto box = static_cast<OptText>(i);
+            const QSignalBlocker quiet(Text1[at(box)]);
+            Text1[at(box)]->setText(FromRecordText(OptTextValue(box, plug)));
+        }
+        EnableVOX(Check1[at(OptCheck::VoxFunction)]->isChecked() ? 1 : 0);
+        applyAlertLock();
+    });
 }
 
 void FrmOptFeatures::SaveOptFeat(int id) {

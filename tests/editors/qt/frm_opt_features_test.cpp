@@ -232,6 +232,24 @@ TEST_F(OptFeaturesEditor, VoxControlsFollowTheVoxFunctionBox) {
     EXPECT_FALSE(list(OptList::VoxLevel).isEnabled());
 }
 
+TEST_F(OptFeaturesEditor, TheKeyboardGoesTopToBottomThroughTheVoxFrame) {
+    plug.Options.VoxFunction = 1;
+    open();
+    std::vector<std::string> visited;
+    for (std::size_t i = 0; i < 14; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        visited.push_back(Text(focus->objectName()));
+        // Enter moves on from a list as Tab does.
+        QTest::keyClick(focus,
+                        qobject_cast<QComboBox*>(focus) && i % 2 ? Qt::Key_Return : Qt::Key_Tab);
+    }
+    const std::vector<std::string> expected = {
+        "Combo1_0", "Combo1_1", "Combo1_2", "Combo1_3", "Combo1_4", "Combo1_5",     "Combo1_6",
+        "Check1_0", "Combo1_7", "Combo1_8", "Check1_1", "Check1_2", "CommandClose", "Combo1_0"};
+    EXPECT_EQ(visited, expected);
+    EXPECT_TRUE(editor->isVisible());
+}
+
 // Band extension re-clamps the TX frequencies when the user changes it, never when the
 // window merely shows it.
 TEST_F(OptFeaturesEditor, BandExtensionReclampsOnlyOnTheUsersChange) {
