@@ -122,6 +122,8 @@ void LoadMainTexts(Texts& texts) {
     loadShellTexts(texts.main);
     loadAboutTexts(texts.main);
     loadMenuCaptions(texts.main);
+    LoadOptFeaturesTexts(texts.opt);
+    LoadKeyAssignmTexts(texts.keys);
     loadEmbMsgTexts(texts.emb);
     LoadTestDataTexts(texts.testData);
 }

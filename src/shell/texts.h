@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editors/key_assignm_texts.h"
+#include "editors/opt_features_texts.h"
 #include "shell/main_texts.h"
 #include "shell/message_texts.h"
 #include "shell/text_table.h"
@@ -13,6 +15,8 @@ struct Texts {
     MainTexts main;
     EmbMsgTexts emb;
     TestDataTexts testData;
+    OptFeaturesTexts opt;
+    KeyAssignmTexts keys;
 };
 
 } // namespace orvik

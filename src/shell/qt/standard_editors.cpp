@@ -2,6 +2,8 @@
 
 #include "editors/qt/frm_emb_msg.h"
 #include "editors/qt/frm_emg.h"
+#include "editors/qt/frm_key_assignm.h"
+#include "editors/qt/frm_opt_features.h"
 
 namespace orvik {
 
@@ -9,6 +11,8 @@ EditorFactories StandardEditors() {
     return {
         {QStringLiteral("FrmEmbMsg"), [](AppContext& ctx) { return new FrmEmbMsg(ctx); }},
         {QStringLiteral("FrmEMG"), [](AppContext& ctx) { return new FrmEMG(ctx); }},
+        {QStringLiteral("FrmOptFeatures"), [](AppContext& ctx) { return new FrmOptFeatures(ctx); }},
+        {QStringLiteral("FrmKeyAssignm"), [](AppContext& ctx) { return new FrmKeyAssignm(ctx); }},
     };
 }
 
