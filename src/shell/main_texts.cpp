@@ -122,6 +122,8 @@ void LoadMainTexts(Texts& texts) {
     loadShellTexts(texts.main);
     loadAboutTexts(texts.main);
     loadMenuCaptions(texts.main);
+    LoadScanTexts(texts.scan);
+    LoadDtmfTexts(texts.dtmf);
     loadEmbMsgTexts(texts.emb);
 }
 

@@ -2,6 +2,7 @@
 
 #include "shell/main_texts.h"
 #include "shell/message_texts.h"
+#include "shell/scan_dtmf_texts.h"
 #include "shell/text_table.h"
 
 namespace orvik {
@@ -11,6 +12,8 @@ struct Texts {
     MessageTexts msg;
     MainTexts main;
     EmbMsgTexts emb;
+    ScanTexts scan;
+    DtmfTexts dtmf;
 };
 
 } // namespace orvik
