@@ -26,10 +26,6 @@ std::vector<std::string> ScanTimeEntries() {
     return entries;
 }
 
-int ListIndexShown(int stored, int entryCount) {
-    return stored >= 0 && stored < entryCount ? stored : 0;
-}
-
 std::vector<int> RevertCodesFor(int priority) {
     switch (priority) {
     case kPriorityFixed:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "codeplug/codeplug.h"
+#include "editors/list_values.h"
 
 #include <string>
 #include <vector>
@@ -17,9 +18,6 @@ inline constexpr int kPriorityGroups = 8;
 // 1.0, 1.5, ... 5.0 seconds: the look-back, dropout delay and dwell lists. The stored value
 // is the list index.
 std::vector<std::string> ScanTimeEntries();
-
-// The entry a stored list index shows: out of range shows the first entry.
-int ListIndexShown(int stored, int entryCount);
 
 // The revert codes (0 Selected, 1 Selected+Talk Back, 2 Priority, 3 Priority+Talk Back)
 // that `priority` allows, in list order. A priority outside 0..2 offers what None offers.

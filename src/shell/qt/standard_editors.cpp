@@ -1,7 +1,9 @@
 #include "shell/qt/standard_editors.h"
 
+#include "editors/qt/frm_dtmf.h"
 #include "editors/qt/frm_emb_msg.h"
 #include "editors/qt/frm_emg.h"
+#include "editors/qt/frm_scan_info.h"
 
 namespace orvik {
 
@@ -9,6 +11,8 @@ EditorFactories StandardEditors() {
     return {
         {QStringLiteral("FrmEmbMsg"), [](AppContext& ctx) { return new FrmEmbMsg(ctx); }},
         {QStringLiteral("FrmEMG"), [](AppContext& ctx) { return new FrmEMG(ctx); }},
+        {QStringLiteral("FrmScanInfo"), [](AppContext& ctx) { return new FrmScanInfo(ctx); }},
+        {QStringLiteral("FrmDTMF"), [](AppContext& ctx) { return new FrmDTMF(ctx); }},
     };
 }
 
