@@ -88,6 +88,18 @@ bool LeftForAnotherControl(const QEvent* event) {
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
+bool ByUser(const QEvent* event) {
+    switch (static_cast<const QFocusEvent*>(event)->reason()) {
+    case Qt::MouseFocusReason:
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+        return true;
+    default:
+        return false;
+    }
+}
+
 QString SelfIdShown(const DtmfSettings& d) {
     return FromRecordText(d.SelfId.value()).trimmed();
 }
@@ -457,13 +469,20 @@ bool FrmDTMF::eventFilter(QObject* watched, QEvent* event) {
             Text4->setText(editStart_ + FromRecordText(typed));
         return true;
     }
+    if (watched == Text2 && type == QEvent::FocusIn)
+        selfIdEnteredByUser_ = ByUser(event);
+    if (watched == Text2 && (type == QEvent::MouseButtonPress || type == QEvent::KeyPress))
+        selfIdEnteredByUser_ = true;
     if (type == QEvent::FocusIn && watched != Text4) {
         if (auto* box = qobject_cast<QLineEdit*>(watched); box && !box->text().isEmpty())
             QTimer::singleShot(0, box, [box] { box->selectAll(); });
         return false;
     }
     if (type == QEvent::FocusOut && LeftForAnotherControl(event)) {
-        if (watched == Text2)
+        // A tab page that comes up moves the focus in by itself; only a user's visit or
+        // an edit is checked on the way out.
+        if (watched == Text2 &&
+            (selfIdEnteredByUser_ || Text2->text() != SelfIdShown(ctx_.doc.working.Dtmf)))
             Text2_LostFocus();
         else if (watched == Text4)
             CommitGridEdit();

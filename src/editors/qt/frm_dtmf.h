@@ -83,6 +83,7 @@ class FrmDTMF : public QWidget, public EditorWindow {
     int editRow_ = -1;  // grid row whose memory Text4 edits, -1 when none
     QString editStart_; // that cell's text when the edit began
     bool leavingSelfId_ = false;
+    bool selfIdEnteredByUser_ = false;
 };
 
 } // namespace orvik
