@@ -249,6 +249,10 @@ QWidget* FrmDTMF::BuildDecodeTab() {
     for (std::size_t i = 0; i < kDtmfBoxes; ++i) {
         Text1[i]->setObjectName(QString("Text1_%1").arg(i));
         Text1[i]->setMaxLength(kDtmfDigits);
+        // Room for a full code without scrolling.
+        const QFontMetrics metrics(Text1[i]->font());
+        Text1[i]->setMinimumWidth(metrics.horizontalAdvance(QString(kDtmfDigits + 1, '#')) +
+                                  metrics.height());
         InstallTextBoxRules(Text1[i]);
         Text1[i]->installEventFilter(this);
     }
