@@ -42,3 +42,4 @@ clean:
 # Times a full read and write against the paced virtual radio (not part of the tests).
 bench: build
 	bench/transfer_wire_time.sh 5
+	@for b in $(BUILD)/bench/*; do "$$b"; done

@@ -271,8 +271,10 @@ QWidget* FrmDTMF::BuildAutodialTab() {
     MSFlexGrid1->verticalHeader()->hide();
     MSFlexGrid1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     MSFlexGrid1->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    MSFlexGrid1->horizontalHeader()->setStyleSheet(
-        "QHeaderView::section { background-color: rgb(0, 0, 155); color: white; }");
+    for (int column = 0; column < 2; ++column) {
+        MSFlexGrid1->horizontalHeaderItem(column)->setBackground(QColor(0, 0, 155));
+        MSFlexGrid1->horizontalHeaderItem(column)->setForeground(Qt::white);
+    }
     MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MSFlexGrid1->setSelectionMode(QAbstractItemView::NoSelection);
     MSFlexGrid1->setTabKeyNavigation(false);

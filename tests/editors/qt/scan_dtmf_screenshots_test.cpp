@@ -5,6 +5,7 @@
 #include "editors/qt/frm_scan_info.h"
 
 #include "editor_test_support.h"
+#include "editors/dtmf_values.h"
 #include "radiosim/demo_memory.h"
 
 #include <QAbstractButton>
@@ -58,6 +59,9 @@ TEST(Screenshots, ScanAndDtmfWindows) {
         test::LinkBench bench;
         bench.radio.memory() = radiosim::DemoMemory();
         ASSERT_TRUE(bench.read());
+        StoreDtmfMemory(bench.ctx.doc.working, 1, "0123456789ABCD*#");
+        StoreDtmfMemory(bench.ctx.doc.working, 2, "5551234");
+        StoreDtmfMemory(bench.ctx.doc.working, 5, "*21#");
         bench.ctx.lang.LanguageIndex = language;
         const QString lang = language == kChinese ? "zh" : "en";
         for (const bool scan : {true, false}) {
