@@ -150,8 +150,10 @@ FrmDTMF::FrmDTMF(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) 
     connect(MSFlexGrid1, &QTableWidget::currentCellChanged, this,
             [this](int row, int column) { MSFlexGrid1_EnterCell(row, column); });
     connect(MSFlexGrid1, &QTableWidget::cellClicked, this, [this](int row, int column) {
-        if (column == 1 && editRow_ != row)
-            OpenGridEdit(row);
+        TrapErrors(ctx_.services.prompter, "FrmDTMF_MSFlexGrid1_Click", [&] {
+            if (column == 1 && editRow_ != row)
+                OpenGridEdit(row);
+        });
     });
     Combo1[kDtmfSpeed]->setFocus();
 }
