@@ -284,7 +284,7 @@ QWidget* FrmDTMF::BuildAutodialTab() {
     MSFlexGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int row = 0; row < kMaxDtmfMemories; ++row) {
         auto* number = new QTableWidgetItem(QString::number(row + 1));
-        number->setFlags(Qt::ItemIsEnabled);
+        number->setFlags(Qt::NoItemFlags); // the keyboard moves over the digits only
         number->setTextAlignment(Qt::AlignCenter);
         number->setBackground(QColor(0, 0, 255));
         number->setForeground(Qt::white);
@@ -373,6 +373,8 @@ void FrmDTMF::ShowDtmfData() {
     const auto cells = DtmfMemoryCells(ctx_.doc.working);
     for (int row = 0; row < kMaxDtmfMemories; ++row)
         MSFlexGrid1->item(row, 1)->setText(FromRecordText(cells[std::size_t(row)]));
+    const QSignalBlocker quiet(MSFlexGrid1);
+    MSFlexGrid1->setCurrentCell(0, 1);
 }
 
 void FrmDTMF::Combo1_Click(std::size_t list, int index) {

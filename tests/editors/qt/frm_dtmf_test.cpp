@@ -280,6 +280,32 @@ TEST_F(DtmfWindow, AutodialRowsFollowTheirRules) {
     EXPECT_EQ(cellBox().maxLength(), 16);
 }
 
+TEST_F(DtmfWindow, AutodialMemoriesFromTheKeyboard) {
+    open();
+    showTab(2);
+    grid().setFocus();
+    QTest::keyClick(&grid(), Qt::Key_Down); // onto a memory cell: the edit box opens
+    ASSERT_TRUE(cellBox().hasFocus());
+    const int row = grid().currentRow();
+    QTest::keyClicks(&cellBox(), "12");
+    QTest::keyClick(&cellBox(), Qt::Key_Down);
+    EXPECT_EQ(grid().currentRow(), row + 1);
+    QTest::keyClick(&cellBox(), Qt::Key_Up);
+    EXPECT_EQ(cellBox().selectedText(), QStringLiteral("12")) << "a cell comes up selected";
+    QTest::keyClick(&cellBox(), Qt::Key_End);
+    QTest::keyClicks(&cellBox(), "3");
+    QTest::keyClick(&cellBox(), Qt::Key_Tab); // leaving the grid stores the row
+    EXPECT_FALSE(cellBox().isVisible());
+    EXPECT_EQ(memories(), (std::vector<std::pair<int, std::string>>{{row + 1, "123"}}));
+
+    grid().setFocus();
+    QTest::keyClicks(&grid(), "#"); // typing on a cell opens it and keeps what it held
+    ASSERT_TRUE(cellBox().hasFocus());
+    EXPECT_EQ(Text(cellBox().text()), "123#");
+    QTest::keyClick(&cellBox(), Qt::Key_Enter);
+    EXPECT_EQ(memories(), (std::vector<std::pair<int, std::string>>{{row + 1, "123F"}}));
+}
+
 TEST_F(DtmfWindow, SixteenSymbolsAreStoredWithoutNulFifteenWithOne) {
     open();
     showTab(2);
