@@ -124,6 +124,8 @@ void LoadMainTexts(Texts& texts) {
     loadMenuCaptions(texts.main);
     LoadOptFeaturesTexts(texts.opt);
     LoadKeyAssignmTexts(texts.keys);
+    LoadScanTexts(texts.scan);
+    LoadDtmfTexts(texts.dtmf);
     loadEmbMsgTexts(texts.emb);
     LoadTestDataTexts(texts.testData);
 }

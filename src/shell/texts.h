@@ -4,6 +4,7 @@
 #include "editors/opt_features_texts.h"
 #include "shell/main_texts.h"
 #include "shell/message_texts.h"
+#include "shell/scan_dtmf_texts.h"
 #include "shell/text_table.h"
 #include "testdata/test_data_texts.h"
 
@@ -17,6 +18,8 @@ struct Texts {
     TestDataTexts testData;
     OptFeaturesTexts opt;
     KeyAssignmTexts keys;
+    ScanTexts scan;
+    DtmfTexts dtmf;
 };
 
 } // namespace orvik

@@ -1,9 +1,11 @@
 #include "shell/qt/standard_editors.h"
 
+#include "editors/qt/frm_dtmf.h"
 #include "editors/qt/frm_emb_msg.h"
 #include "editors/qt/frm_emg.h"
 #include "editors/qt/frm_key_assignm.h"
 #include "editors/qt/frm_opt_features.h"
+#include "editors/qt/frm_scan_info.h"
 
 namespace orvik {
 
@@ -13,6 +15,8 @@ EditorFactories StandardEditors() {
         {QStringLiteral("FrmEMG"), [](AppContext& ctx) { return new FrmEMG(ctx); }},
         {QStringLiteral("FrmOptFeatures"), [](AppContext& ctx) { return new FrmOptFeatures(ctx); }},
         {QStringLiteral("FrmKeyAssignm"), [](AppContext& ctx) { return new FrmKeyAssignm(ctx); }},
+        {QStringLiteral("FrmScanInfo"), [](AppContext& ctx) { return new FrmScanInfo(ctx); }},
+        {QStringLiteral("FrmDTMF"), [](AppContext& ctx) { return new FrmDTMF(ctx); }},
     };
 }
 
