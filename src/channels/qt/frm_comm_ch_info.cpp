@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -174,6 +175,7 @@ frmCommChInfo::frmCommChInfo(AppContext& ctx, QWidget* parent) : QWidget(parent)
 frmCommChInfo::~frmCommChInfo() {
     closing_ = true;
     ctx_.chan.views.reShowGrid = nullptr;
+    disconnect(areaConnection_);
     for (QObject* watched : std::initializer_list<QObject*>{Text1, Combo1, Combo1->lineEdit(),
                                                             Combo2, Combo3, Combo4, MSFlexGrid1}) {
         watched->removeEventFilter(this);
@@ -596,6 +598,9 @@ void frmCommChInfo::tellMainWindow(bool showChannelEdit) {
 }
 
 void frmCommChInfo::activationChanged(bool active) {
+    if (active == active_)
+        return;
+    active_ = active;
     if (active) {
         tellMainWindow(true);
         if (!activatedOnce_) {
@@ -608,19 +613,21 @@ void frmCommChInfo::activationChanged(bool active) {
     tellMainWindow(false);
 }
 
+// Activation is the document area's: the grid may already be the active child by the time
+// it is first shown.
 void frmCommChInfo::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        if (!frameConnected_)
-            connect(frame, &QMdiSubWindow::windowStateChanged, this,
-                    [this](Qt::WindowStates before, Qt::WindowStates now) {
-                        if ((before ^ now) & Qt::WindowActive)
-                            activationChanged(now & Qt::WindowActive);
-                    });
-        frameConnected_ = true;
-    } else if (!activatedOnce_) {
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    QMdiArea* area = frame ? frame->mdiArea() : nullptr;
+    if (!area) {
         activationChanged(true);
+        return;
     }
+    if (!areaConnection_)
+        areaConnection_ =
+            connect(area, &QMdiArea::subWindowActivated, this,
+                    [this, frame](QMdiSubWindow* now) { activationChanged(now == frame); });
+    activationChanged(area->activeSubWindow() == frame);
 }
 
 void frmCommChInfo::closeEvent(QCloseEvent* event) {

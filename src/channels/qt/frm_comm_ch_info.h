@@ -74,12 +74,13 @@ class frmCommChInfo : public QWidget, public EditorWindow {
     QPushButton* CommandClose = nullptr;
     QPushButton* CommandHelp = nullptr;
 
+    QMetaObject::Connection areaConnection_;
     QString openedText_; // what the open editor showed when it was opened
     int PreviousRow = 0;
     int PreviousColumn = 0;
     bool SkipNextEnterCell = false;
+    bool active_ = false;
     bool activatedOnce_ = false;
-    bool frameConnected_ = false;
     bool committing_ = false;
     bool closing_ = false;
 };
