@@ -4,10 +4,12 @@
 #include "channels/channel_cell_text.h"
 #include "channels/channel_ops.h"
 #include "channels/detail_check_boxes.h"
+#include "channels/qt/frm_comm_ch_info.h"
 #include "platform/qt/dialog_layout.h"
 #include "platform/qt/text_box_filter.h"
 #include "platform/qt/twips.h"
 #include "platform/trap_errors.h"
+#include "shell/qt/frm_main.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -17,12 +19,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTableWidget>
 #include <QTimer>
 
 namespace orvik {
@@ -96,7 +100,10 @@ void FrmCHInfoEdit::buildControls() {
     Combo1->setObjectName(QStringLiteral("Combo1"));
     for (int position = 1; position <= kPositionsPerGroup; ++position)
         Combo1->addItem(QString::number(position));
-    connect(Combo1, &QComboBox::activated, this, [this] { SetGridEditData(false); });
+    connect(Combo1, &QComboBox::activated, this, [this] {
+        SetGridEditData(false);
+        moveGridRow();
+    });
 
     for (std::size_t i = 0; i < Label2.size(); ++i) {
         Label2[i] = new QLabel(q(ctx_.tr(t.DetailLabels[i])), this);
@@ -123,7 +130,7 @@ void FrmCHInfoEdit::buildControls() {
             box->setCompleter(nullptr); // what the user typed is what is stored
             box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
             box->setMinimumContentsLength(kToneLength + 1);
-            InstallTextBoxRules(box->lineEdit());
+            InstallTextBoxRules(box);
         }
         connect(box, &QComboBox::activated, this,
                 [this, i](int entry) { storeListChoice(i, entry); });
@@ -215,6 +222,19 @@ void FrmCHInfoEdit::SetGridEditData(bool fromGrid) {
         }
         showChannel();
     });
+}
+
+// The open grid moves to the channel chosen here, as if the user had moved there.
+void FrmCHInfoEdit::moveGridRow() {
+    auto* main = dynamic_cast<frmMain*>(window());
+    if (!main)
+        return;
+    for (QMdiSubWindow* sub : main->childArea()->subWindowList())
+        if (auto* window = dynamic_cast<frmCommChInfo*>(sub->widget())) {
+            QTableWidget* grid = window->grid();
+            grid->setCurrentCell(position() - 1,
+                                 std::max(grid->currentColumn(), int(kColRxFrequency)));
+        }
 }
 
 void FrmCHInfoEdit::ChannelTableChanged() {

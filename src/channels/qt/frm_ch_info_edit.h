@@ -42,6 +42,7 @@ class FrmCHInfoEdit : public QWidget, public EditorWindow {
   private:
     void buildControls();
     void layOut();
+    void moveGridRow();
     void showChannel();
     void showEmptyPosition();
     void showList(std::size_t i, DetailChoice choice);

@@ -1,5 +1,6 @@
 #include "shell/qt/standard_editors.h"
 
+#include "channels/qt/frm_ch_info_edit.h"
 #include "channels/qt/frm_comm_ch_info.h"
 #include "editors/qt/frm_emb_msg.h"
 #include "editors/qt/frm_emg.h"
@@ -11,6 +12,7 @@ EditorFactories StandardEditors() {
         {QStringLiteral("frmCommChInfo"), [](AppContext& ctx) { return new frmCommChInfo(ctx); }},
         {QStringLiteral("FrmEmbMsg"), [](AppContext& ctx) { return new FrmEmbMsg(ctx); }},
         {QStringLiteral("FrmEMG"), [](AppContext& ctx) { return new FrmEMG(ctx); }},
+        {QStringLiteral("FrmCHInfoEdit"), [](AppContext& ctx) { return new FrmCHInfoEdit(ctx); }},
     };
 }
 

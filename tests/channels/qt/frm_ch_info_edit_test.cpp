@@ -1,12 +1,17 @@
 #include "channels/qt/frm_ch_info_edit.h"
 
 #include "channels/channel_ops.h"
+#include "channels/qt/frm_comm_ch_info.h"
 #include "codeplug/codeplug_layout.h"
+#include "link/qt/qt_serial_port.h"
+#include "shell/qt/frm_main.h"
+#include "shell/qt/standard_editors.h"
 #include "support/qt/widgets.h"
 #include "support/test_context.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +19,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 namespace orvik {
@@ -328,6 +334,22 @@ TEST_F(DetailEditor, TypedTextIsCommittedOnRequestAndOnClose) {
     }
 }
 
+TEST_F(DetailEditor, BoxesTakeOnlyWhatTheyMayHoldAndNothingFromTheClipboard) {
+    add(1);
+    open(1);
+    QApplication::clipboard()->setText("D023N");
+    type(box(1), "43a5.1-25678");
+    EXPECT_EQ(Text(box(1).text()), "435.12567");
+    auto& decode = list(0);
+    type(decode, "88");
+    QTest::keyClick(&decode, Qt::Key_V, Qt::ControlModifier);
+    QTest::sendKeyEvent(QTest::Press, &decode, Qt::Key_unknown, QString::fromUtf8("中"), {});
+    QTest::keyClicks(&decode, ".5");
+    EXPECT_EQ(Text(decode.currentText()), "88.5");
+    EXPECT_EQ(decode.lineEdit()->contextMenuPolicy(), Qt::NoContextMenu);
+    EXPECT_EQ(box(2).contextMenuPolicy(), Qt::NoContextMenu);
+}
+
 TEST_F(DetailEditor, TheChannelSelectorChoosesTheRowAndTheRowChoosesIt) {
     add(1, "431.00000");
     add(5, "435.00000");
@@ -374,6 +396,56 @@ TEST_F(DetailEditor, CaptionsInBothLanguagesAndOnlyTheRadiosControlsShown) {
             EXPECT_GT(list(i).width(), metrics.horizontalAdvance(list(5).itemText(0))) << i;
         }
     }
+}
+
+// The detail editor beside the grid in the main window, as the program runs them.
+struct DetailBesideGrid : ::testing::Test {
+    test::TestApp app;
+    QtSerialPort port;
+    std::unique_ptr<frmMain> main;
+
+    template <class T> T* window() {
+        for (QMdiSubWindow* sub : main->childArea()->subWindowList())
+            if (auto* w = dynamic_cast<T*>(sub->widget()))
+                return w;
+        return nullptr;
+    }
+    std::string gridCell(int row, int column) {
+        return Text(window<frmCommChInfo>()->grid()->item(row - 1, column)->text());
+    }
+};
+
+TEST_F(DetailBesideGrid, EachFollowsTheOther) {
+    main = std::make_unique<frmMain>(
+        app.ctx, port, [] { return std::vector<std::string>{}; }, StandardEditors());
+    ASSERT_TRUE(test::ShowActive(*main));
+    for (const int n : {1, 2, 3})
+        AppendChannel(app.ctx, n, std::to_string(430 + n) + ".00000");
+    auto* grid = window<frmCommChInfo>();
+    ASSERT_NE(grid, nullptr);
+    grid->SetGridData();
+    Child<QPushButton>(*grid, "CommandCHInfoEdit").click();
+    auto* detail = window<FrmCHInfoEdit>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(Text(detail->objectName()), "FrmCHInfoEdit");
+
+    grid->grid()->setCurrentCell(1, kColTxPower);
+    EXPECT_EQ(Text(Child<QComboBox>(*detail, "Combo1").currentText()), "2");
+    EXPECT_EQ(Text(Child<QLineEdit>(*detail, "Text1").text()), "432.00000");
+
+    DetailEditor::choose(Child<QComboBox>(*detail, "Combo2_4"), "Low");
+    EXPECT_EQ(gridCell(2, kColTxPower), "Low");
+
+    DetailEditor::choose(Child<QComboBox>(*detail, "Combo1"), "3");
+    EXPECT_EQ(grid->grid()->currentRow(), 2);
+    EXPECT_EQ(app.ctx.chan.CurrentRow, 3);
+    EXPECT_EQ(Text(grid->windowTitle()), "Channel Information[Channel - 3]");
+
+    // Typed but not yet left: closing all windows stores it first.
+    DetailEditor::type(Child<QLineEdit>(*detail, "Text1"), "439");
+    main->menuItem(QStringLiteral("mnuCloseAll"))->trigger();
+    EXPECT_EQ(FindChannel(app.ctx, 3)->RxFrequency.value(), "43900000");
+    EXPECT_TRUE(main->childArea()->subWindowList().isEmpty());
 }
 
 } // namespace
