@@ -214,11 +214,13 @@ int FrmCHInfoEdit::position() const {
 
 void FrmCHInfoEdit::SetGridEditData(bool fromGrid) {
     TrapErrors(ctx_.services.prompter, "FrmCHInfoEdit_SetGridEditData", [&] {
+        const int row = fromGrid ? ctx_.chan.CurrentRow : position();
+        // Text still being typed belongs to the channel shown so far.
+        CommitPendingEdit();
+        ctx_.chan.CurrentRow = row;
         if (fromGrid) {
             const QSignalBlocker blocker(Combo1);
-            Combo1->setCurrentIndex(std::clamp(ctx_.chan.CurrentRow, 1, kPositionsPerGroup) - 1);
-        } else {
-            ctx_.chan.CurrentRow = position();
+            Combo1->setCurrentIndex(std::clamp(row, 1, kPositionsPerGroup) - 1);
         }
         showChannel();
     });

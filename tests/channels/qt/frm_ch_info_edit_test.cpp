@@ -231,6 +231,8 @@ TEST_F(DetailEditor, TxTakesTheRxFrequencyOnlyRightAfterItWasEntered) {
     QTest::keyClick(&box(1), Qt::Key_Return);
     EXPECT_EQ(focused(), &box(2));
     EXPECT_EQ(Text(box(2).text()), "436.00000");
+    QApplication::processEvents();
+    EXPECT_EQ(Text(box(2).selectedText()), "436.00000") << "a box is selected whole on entry";
     QTest::keyClick(&box(2), Qt::Key_Return);
     EXPECT_EQ(channel(1).TxFrequency.value(), "43600000");
     EXPECT_EQ(channel(1).TxUnset, 0);
@@ -359,8 +361,13 @@ TEST_F(DetailEditor, TheChannelSelectorChoosesTheRowAndTheRowChoosesIt) {
     EXPECT_EQ(app.ctx.chan.CurrentRow, 5);
     EXPECT_EQ(Text(box(1).text()), "435.00000");
 
+    // The grid moves on while an RX frequency is still being typed here: it is stored on
+    // the channel it was typed for.
+    type(box(1), "439");
     app.ctx.chan.CurrentRow = 1;
     app.ctx.chan.views.SetGridEditData();
+    EXPECT_EQ(channel(5).RxFrequency.value(), "43900000");
+    EXPECT_EQ(app.ctx.chan.CurrentRow, 1);
     EXPECT_EQ(Text(selector().currentText()), "1");
     EXPECT_EQ(Text(box(1).text()), "431.00000");
 }
