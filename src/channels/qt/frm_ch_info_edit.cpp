@@ -152,17 +152,18 @@ void FrmCHInfoEdit::buildControls() {
     CommandClose = buttons.close;
     CommandHelp = buttons.help;
     buttonRow_ = buttons.row;
+    CommandClose->setAutoDefault(true); // Enter on it closes, as everywhere else it moves on
     connect(CommandClose, &QPushButton::clicked, this, [this] { CommandClose_Click(); });
 
     for (QWidget* control : controls())
         control->installEventFilter(this);
 }
 
+// What the window watches for focus, Enter and typed text; Close takes Enter itself.
 std::vector<QWidget*> FrmCHInfoEdit::controls() const {
     std::vector<QWidget*> all{Combo1, Text1, Text2};
     all.insert(all.end(), Combo2.begin(), Combo2.end());
     all.insert(all.end(), Check1.begin(), Check1.end());
-    all.push_back(CommandClose);
     return all;
 }
 

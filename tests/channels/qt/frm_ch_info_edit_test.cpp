@@ -122,7 +122,8 @@ TEST_F(DetailEditor, ViewingAndSteppingThroughEveryChannelLeavesTheRecordByteIde
              ++step)
             QTest::keyClick(focused(), Qt::Key_Return);
     }
-    editor->CommitPendingEdit();
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_FALSE(editor->isVisible()) << "Enter on Close closes";
     editor.reset();
     EXPECT_EQ(SerializeCodePlug(plug()), before);
     EXPECT_TRUE(app.prompter.shown.empty()) << app.prompter.shown.front();
