@@ -136,7 +136,7 @@ void FrmCHInfoEdit::buildControls() {
                 [this, i](int entry) { storeListChoice(i, entry); });
         Combo2[i] = box;
     }
-    // Both stay in the record and in the window, but the radio has no use for them here.
+    // Neither is sent to the radio: both stay in the record, out of sight.
     for (const std::size_t i : {kSpUnmute, kAutodial}) {
         Label2[i + 2]->setVisible(false);
         Combo2[i]->setVisible(false);
@@ -215,13 +215,14 @@ int FrmCHInfoEdit::position() const {
 
 void FrmCHInfoEdit::SetGridEditData(bool fromGrid) {
     TrapErrors(ctx_.services.prompter, "FrmCHInfoEdit_SetGridEditData", [&] {
-        const int row = fromGrid ? ctx_.chan.CurrentRow : position();
+        const int row =
+            fromGrid ? std::clamp(ctx_.chan.CurrentRow, 1, kPositionsPerGroup) : position();
         // Text still being typed belongs to the channel shown so far.
         CommitPendingEdit();
         ctx_.chan.CurrentRow = row;
         if (fromGrid) {
             const QSignalBlocker blocker(Combo1);
-            Combo1->setCurrentIndex(std::clamp(row, 1, kPositionsPerGroup) - 1);
+            Combo1->setCurrentIndex(row - 1);
         }
         showChannel();
     });
@@ -241,7 +242,7 @@ void FrmCHInfoEdit::moveGridRow() {
 }
 
 void FrmCHInfoEdit::ChannelTableChanged() {
-    TrapErrors(ctx_.services.prompter, "FrmCHInfoEdit_SetGridEditData", [&] { showChannel(); });
+    TrapErrors(ctx_.services.prompter, "FrmCHInfoEdit_ChannelTableChanged", [&] { showChannel(); });
 }
 
 // Fills every control from the record with its signals blocked: showing stores nothing.

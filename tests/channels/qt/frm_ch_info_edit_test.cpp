@@ -41,6 +41,7 @@ struct DetailEditor : ::testing::Test {
     ChannelRecord& channel(int number) { return *FindChannel(app.ctx, number); }
     void open(int row = 1) {
         app.ctx.chan.CurrentRow = row;
+        editor.reset(); // one detail editor at a time, as in the program
         editor = std::make_unique<FrmCHInfoEdit>(app.ctx);
         ASSERT_TRUE(test::ShowActive(*editor));
     }
