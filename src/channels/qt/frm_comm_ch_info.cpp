@@ -124,6 +124,10 @@ frmCommChInfo::frmCommChInfo(AppContext& ctx, QWidget* parent) : QWidget(parent)
         layout->addWidget(MSFlexGrid1, 1);
         layout->addLayout(buttons.row);
 
+        // The window opens with the grid ready for the arrow keys.
+        setTabOrder(MSFlexGrid1, Combo6);
+        setTabOrder(Combo6, CommandCHInfoEdit);
+        setTabOrder(CommandCHInfoEdit, CommandClose);
         InitShowGrid();
         ChangShowByLanguage();
         Text1->clear();
