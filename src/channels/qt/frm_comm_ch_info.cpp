@@ -54,9 +54,12 @@ bool hiddenColumn(int column) {
 
 void fillList(QComboBox* box, const std::vector<std::string>& entries) {
     const QSignalBlocker quiet(box);
-    box->clear();
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(entries.size()));
     for (const auto& e : entries)
-        box->addItem(q(e));
+        texts.append(q(e));
+    box->clear();
+    box->addItems(texts);
 }
 
 } // namespace
