@@ -39,8 +39,9 @@ run: build
 clean:
 	rm -rf $(BUILD)
 
-# Times a full read and write against the paced virtual radio, then runs every window
-# benchmark (not part of the tests).
+# Times a full read and write against the paced virtual radio, and opening and redrawing
+# the channel grid and the detail editor (not part of the tests).
 bench: build
 	bench/transfer_wire_time.sh 5
-	@for b in $(BUILD)/bench/bench_*; do QT_QPA_PLATFORM=offscreen $$b; done
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/orvik-bench-grid
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/orvik-bench-detail

@@ -54,9 +54,12 @@ bool hiddenColumn(int column) {
 
 void fillList(QComboBox* box, const std::vector<std::string>& entries) {
     const QSignalBlocker quiet(box);
-    box->clear();
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(entries.size()));
     for (const auto& e : entries)
-        box->addItem(q(e));
+        texts.append(q(e));
+    box->clear();
+    box->addItems(texts);
 }
 
 } // namespace
@@ -124,6 +127,10 @@ frmCommChInfo::frmCommChInfo(AppContext& ctx, QWidget* parent) : QWidget(parent)
         layout->addWidget(MSFlexGrid1, 1);
         layout->addLayout(buttons.row);
 
+        // The window opens with the grid ready for the arrow keys.
+        setTabOrder(MSFlexGrid1, Combo6);
+        setTabOrder(Combo6, CommandCHInfoEdit);
+        setTabOrder(CommandCHInfoEdit, CommandClose);
         InitShowGrid();
         ChangShowByLanguage();
         Text1->clear();
