@@ -168,14 +168,18 @@ std::vector<QWidget*> FrmCHInfoEdit::controls() const {
 }
 
 void FrmCHInfoEdit::layOut() {
-    // Every box as wide as the widest entry any list of the window can offer.
+    // Every box as wide as the widest entry any list of the window can offer; a tone name
+    // is never wider than "12.5K(Narrow)".
     ChannelRecord withTone;
     withTone.RxTone.set("0100");
     int widest = 0;
-    for (const int column : kDetailListColumns)
+    for (const int column : kDetailListColumns) {
+        if (column == kColRxTone || column == kColTxTone)
+            continue;
         for (const ChannelRecord& rec : {ChannelRecord{}, withTone})
             for (const std::string& entry : ChannelChoiceList(ctx_, column, rec))
                 widest = std::max(widest, fontMetrics().horizontalAdvance(q(entry)));
+    }
     QStyleOptionComboBox option;
     option.initFrom(Combo2[kDecode]);
     const int boxWidth =
