@@ -164,6 +164,7 @@ std::vector<QWidget*> FrmCHInfoEdit::controls() const {
     std::vector<QWidget*> all{Combo1, Text1, Text2};
     all.insert(all.end(), Combo2.begin(), Combo2.end());
     all.insert(all.end(), Check1.begin(), Check1.end());
+    std::erase(all, nullptr); // a window whose loading failed half-way
     return all;
 }
 

@@ -62,17 +62,17 @@ class FrmCHInfoEdit : public QWidget, public EditorWindow {
     TxPrefill prefill_;
     int shownPosition_ = 0;
 
-    QLabel* Label1;
-    QComboBox* Combo1;                 // the channel selector
-    QLineEdit* Text1;                  // RX frequency
-    QLineEdit* Text2;                  // TX frequency
-    std::array<QLabel*, 14> Label2;    // beside Text1, Text2, Combo2(0..11)
-    std::array<QComboBox*, 12> Combo2; // the lists, by kDetailListColumns
+    QLabel* Label1 = nullptr;
+    QComboBox* Combo1 = nullptr;         // the channel selector
+    QLineEdit* Text1 = nullptr;          // RX frequency
+    QLineEdit* Text2 = nullptr;          // TX frequency
+    std::array<QLabel*, 14> Label2{};    // beside Text1, Text2, Combo2(0..11)
+    std::array<QComboBox*, 12> Combo2{}; // the lists, by kDetailListColumns
     std::array<DetailChoice, 12> shown_;
-    std::array<QCheckBox*, 3> Check1; // Scan Add, Reverse, Talk Around
-    QPushButton* CommandClose;
-    QPushButton* CommandHelp;
-    QHBoxLayout* buttonRow_;
+    std::array<QCheckBox*, 3> Check1{}; // Scan Add, Reverse, Talk Around
+    QPushButton* CommandClose = nullptr;
+    QPushButton* CommandHelp = nullptr;
+    QHBoxLayout* buttonRow_ = nullptr;
 };
 
 } // namespace orvik
