@@ -372,6 +372,12 @@ TEST_F(DetailEditor, TheChannelSelectorChoosesTheRowAndTheRowChoosesIt) {
     EXPECT_EQ(app.ctx.chan.CurrentRow, 1);
     EXPECT_EQ(Text(selector().currentText()), "1");
     EXPECT_EQ(Text(box(1).text()), "431.00000");
+
+    // Channels made elsewhere (a paste, the batch editor) show once the table changed.
+    RemoveChannelAt(app.ctx, 1);
+    editor->ChannelTableChanged();
+    EXPECT_EQ(Text(box(1).text()), "");
+    EXPECT_FALSE(box(2).isEnabled());
 }
 
 TEST_F(DetailEditor, CaptionsInBothLanguagesAndOnlyTheRadiosControlsShown) {
