@@ -172,8 +172,7 @@ frmCommChInfo::frmCommChInfo(AppContext& ctx, QWidget* parent) : QWidget(parent)
             const QSignalBlocker quiet(MSFlexGrid1);
             MSFlexGrid1->setCurrentCell(0, kColRxFrequency);
         }
-        resize(std::max(TwipsToPixels(9700, this), sizeHint().width()),
-               std::max(TwipsToPixels(6200, this), sizeHint().height()));
+        resize(sizeHint());
     });
 }
 
@@ -189,6 +188,19 @@ frmCommChInfo::~frmCommChInfo() {
         watched->disconnect(this);
     }
     tellMainWindow(false);
+}
+
+// At least the given size, and tall enough to show all sixteen rows without scrolling; the
+// document area cascades its windows at this size.
+QSize frmCommChInfo::sizeHint() const {
+    const QSize laidOut = QWidget::sizeHint();
+    const QHeaderView* headings = MSFlexGrid1->horizontalHeader();
+    const int rowsHeight = std::max(headings->sizeHint().height(), headings->minimumHeight()) +
+                           kRows * MSFlexGrid1->verticalHeader()->defaultSectionSize() +
+                           MSFlexGrid1->frameWidth() * 2 + 2;
+    return {std::max(TwipsToPixels(9700, this), laidOut.width()),
+            std::max(TwipsToPixels(6200, this),
+                     laidOut.height() - MSFlexGrid1->sizeHint().height() + rowsHeight)};
 }
 
 // --- Layout and texts ---------------------------------------------------------------------
@@ -253,6 +265,9 @@ void frmCommChInfo::ChangShowByLanguage() {
                 heading.horizontalAdvance(MSFlexGrid1->horizontalHeaderItem(column)->text()) + pad);
             if (auto* list = qobject_cast<QComboBox*>(editorOf(column)))
                 width = std::max(width, list->sizeHint().width());
+            else if (editorOf(column) == Text1)
+                width = std::max(
+                    width, fontMetrics().horizontalAdvance(QStringLiteral("000.00000")) + pad);
             MSFlexGrid1->setColumnWidth(column, width);
         }
         int total = MSFlexGrid1->frameWidth() * 2;
