@@ -128,6 +128,7 @@ void LoadMainTexts(Texts& texts) {
     LoadDtmfTexts(texts.dtmf);
     loadEmbMsgTexts(texts.emb);
     LoadTestDataTexts(texts.testData);
+    LoadChannelTexts(texts.chan);
 }
 
 } // namespace orvik

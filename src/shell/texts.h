@@ -2,6 +2,7 @@
 
 #include "editors/key_assignm_texts.h"
 #include "editors/opt_features_texts.h"
+#include "channels/channel_texts.h"
 #include "shell/main_texts.h"
 #include "shell/message_texts.h"
 #include "shell/scan_dtmf_texts.h"
@@ -20,6 +21,7 @@ struct Texts {
     KeyAssignmTexts keys;
     ScanTexts scan;
     DtmfTexts dtmf;
+    ChannelTexts chan;
 };
 
 } // namespace orvik
