@@ -109,6 +109,26 @@ TEST_F(Grid, ClearingTheTxCellBlanksTxAndEncode) {
     EXPECT_EQ(plug().Channels[0].TxTone.value(), "FFFF");
 }
 
+TEST_F(Grid, TxStartsAsTheRxOnlyRightAfterTheRxWasEntered) {
+    addChannel(1, "435.00000");
+    EditChannelCell(ctx, 1, 1, kColTxFrequency, "", false);
+    open();
+    // Passing through: a receive-only channel stays one.
+    goTo(1, kColTxFrequency);
+    key(Qt::Key_Return);
+    key(Qt::Key_Return);
+    EXPECT_EQ(plug().Channels[0].TxFrequency.value(), "FFFFFFFF");
+
+    goTo(1, kColRxFrequency);
+    key(Qt::Key_Return);
+    type("436");
+    key(Qt::Key_Return); // on to the TX cell
+    key(Qt::Key_Return);
+    EXPECT_EQ(Text(text1().text()), "436.00000");
+    key(Qt::Key_Return);
+    EXPECT_EQ(plug().Channels[0].TxFrequency.value(), "43600000");
+}
+
 TEST_F(Grid, ToneListTakesTypedTextAndRedrawsWhatItCannotStore) {
     addChannel(1, "435.00000");
     open();
