@@ -168,6 +168,10 @@ frmCommChInfo::frmCommChInfo(AppContext& ctx, QWidget* parent) : QWidget(parent)
         ctx_.chan.CurrentGroup = Combo6->currentIndex() + 1;
         SetGridData();
         ctx_.chan.views.reShowGrid = [this](int position) { reShowGrid(position); };
+        ctx_.chan.views.selectGridRow = [this](int row) {
+            if (row >= 1 && row <= kRows && row != gridRow())
+                MSFlexGrid1->setCurrentCell(row - 1, std::max(gridCol(), 0));
+        };
         {
             const QSignalBlocker quiet(MSFlexGrid1);
             MSFlexGrid1->setCurrentCell(0, kColRxFrequency);
@@ -181,6 +185,7 @@ frmCommChInfo::frmCommChInfo(AppContext& ctx, QWidget* parent) : QWidget(parent)
 frmCommChInfo::~frmCommChInfo() {
     closing_ = true;
     ctx_.chan.views.reShowGrid = nullptr;
+    ctx_.chan.views.selectGridRow = nullptr;
     disconnect(areaConnection_);
     for (QObject* watched : std::initializer_list<QObject*>{Text1, Combo1, Combo1->lineEdit(),
                                                             Combo2, Combo3, Combo4, MSFlexGrid1}) {

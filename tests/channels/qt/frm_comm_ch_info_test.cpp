@@ -109,6 +109,26 @@ TEST_F(Grid, ClearingTheTxCellBlanksTxAndEncode) {
     EXPECT_EQ(plug().Channels[0].TxTone.value(), "FFFF");
 }
 
+TEST_F(Grid, TxStartsAsTheRxOnlyRightAfterTheRxWasEntered) {
+    addChannel(1, "435.00000");
+    EditChannelCell(ctx, 1, 1, kColTxFrequency, "", false);
+    open();
+    // Passing through: a receive-only channel stays one.
+    goTo(1, kColTxFrequency);
+    key(Qt::Key_Return);
+    key(Qt::Key_Return);
+    EXPECT_EQ(plug().Channels[0].TxFrequency.value(), "FFFFFFFF");
+
+    goTo(1, kColRxFrequency);
+    key(Qt::Key_Return);
+    type("436");
+    key(Qt::Key_Return); // on to the TX cell
+    key(Qt::Key_Return);
+    EXPECT_EQ(Text(text1().text()), "436.00000");
+    key(Qt::Key_Return);
+    EXPECT_EQ(plug().Channels[0].TxFrequency.value(), "43600000");
+}
+
 TEST_F(Grid, ToneListTakesTypedTextAndRedrawsWhatItCannotStore) {
     addChannel(1, "435.00000");
     open();
@@ -154,6 +174,31 @@ TEST_F(Grid, ViewingAndLeavingEveryEditorChangesNothing) {
         }
     EXPECT_EQ(plug(), before);
     EXPECT_TRUE(app.prompter.shown.empty());
+}
+
+TEST_F(Grid, TheDetailEditorFollowsTheGridAndTheGridFollowsIt) {
+    addChannel(2, "435.00000");
+    std::vector<int> detailShown; // the row the detail editor was asked to show, each time
+    ctx.chan.views.SetGridEditData = [&] { detailShown.push_back(ctx.chan.CurrentRow); };
+    open();
+    goTo(2, 1);
+    goTo(3, 1);
+    EXPECT_EQ(detailShown, (std::vector<int>{1, 2, 3})); // row 1 as the window opened
+
+    detailShown.clear();
+    goTo(2, kColTxPower); // an edit in the grid shows the channel again
+    key(Qt::Key_Return);
+    list("Combo2_0").setCurrentIndex(0);
+    key(Qt::Key_Return);
+    EXPECT_EQ(plug().Channels[0].TxPower, 0);
+    EXPECT_FALSE(detailShown.empty());
+    EXPECT_EQ(detailShown.back(), 2);
+
+    // The detail editor picks channel 7: the grid moves there.
+    ctx.chan.views.selectGridRow(7);
+    EXPECT_EQ(at().first, 7);
+    EXPECT_EQ(Text(window->windowTitle()), "Channel Information[Channel - 7]");
+    EXPECT_EQ(detailShown.back(), 7);
 }
 
 TEST_F(Grid, CaptionHeadingsAndListsInBothLanguages) {

@@ -39,6 +39,15 @@ TEST_F(GridInMainWindow, ClipboardCommandsCommitTheOpenEditorFirst) {
     EXPECT_EQ(channels(), (std::vector<int>{5}));
 }
 
+TEST_F(GridInMainWindow, ClosingTheWindowStoresWhatIsBeingTyped) {
+    goTo(6, 1);
+    key(Qt::Key_Return);
+    type("445.5");
+    window->childArea()->activeSubWindow()->close(); // as the title-bar button does
+    EXPECT_EQ(channels(), (std::vector<int>{6}));
+    EXPECT_FALSE(window->menuItem("mnuCHEdit")->isVisible());
+}
+
 TEST_F(GridInMainWindow, ClipboardKeysInsideATextEditorActOnTheText) {
     goTo(1, 1);
     key(Qt::Key_Return);
