@@ -11,6 +11,10 @@ namespace orvik {
 // One trace line: milliseconds since the start, direction, the bytes in hex.
 std::string TraceLine(long long milliseconds, bool outgoing, std::span<const uint8_t> bytes);
 
+// The transfer's progress as one terminal line that the next one overwrites: a bar of
+// `width` cells and the percentage.
+std::string ProgressBar(int percent, int width = 40);
+
 // The radio information record, one "Caption: value" line per field.
 std::string RadioInfoText(const RadioInfo& info);
 

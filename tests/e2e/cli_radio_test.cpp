@@ -201,7 +201,9 @@ TEST_F(CliRadio, MissingPortAndUsageErrors) {
     const auto missing =
         cli({"read", "--port", "/dev/does-not-exist", "--yes", path("m.dat").string()});
     EXPECT_EQ(missing.status, 1);
-    EXPECT_NE(missing.out.find("Cannot Open Communication Port."), std::string::npos);
+    EXPECT_NE(missing.out.find("Cannot Open Communication Port.\n/dev/does-not-exist: no such"),
+              std::string::npos)
+        << missing.out;
     EXPECT_EQ(cli({"read"}).status, 2);
     EXPECT_EQ(cli({"frobnicate", "--port", "x"}).status, 2);
 }
