@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvik"));
     QApplication::setOrganizationName(QStringLiteral("Orvik"));
-    QApplication::setDesktopFileName(QStringLiteral("orvik"));
+    QApplication::setDesktopFileName(QStringLiteral("org.orvik.Orvik"));
 
     orvik::ProgramFolder folder{
         QApplication::applicationDirPath().toStdString(),

@@ -3,7 +3,7 @@
 # programs find their program folder, the desktop files validate, and the .deb holds it all.
 # usage: install_test.sh BUILD_DIR
 set -euo pipefail
-build=$1
+build=$(cd "$1" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
