@@ -332,8 +332,9 @@ TEST(MainWindow, ToolbarHasItsCaptionAndTheViewItemFollowsIt) {
     }
 }
 
-// Write to Radio's Ctrl+W reaches the main window from a text box of an editor window,
-// while the clipboard and Del keys stay with the text box.
+// The main window's keys reach it from a text box of an editor window (Ctrl+W above all,
+// which the child window's own Close once made ambiguous), while the clipboard and Del keys
+// stay with the text box.
 TEST(MainWindow, KeysInsideAnEditorWindow) {
     MainWindowBench b;
     ASSERT_TRUE(test::ShowActive(*b.window));
@@ -342,16 +343,30 @@ TEST(MainWindow, KeysInsideAnEditorWindow) {
     auto& box = test::Child<QLineEdit>(*b.window->childArea(), "Text1_0");
     box.setFocus();
     ASSERT_EQ(QApplication::focusWidget(), &box);
+    b.app.prompter.answers.assign(8, Answer::Cancel);
+    const std::pair<QKeyCombination, const char*> keys[] = {
+        {Qt::CTRL | Qt::Key_W, "mnuWriteToRadio"},
+        {Qt::CTRL | Qt::Key_X, nullptr},
+        {Qt::CTRL | Qt::Key_C, nullptr},
+        {Qt::CTRL | Qt::Key_V, nullptr},
+        {QKeyCombination(Qt::Key_Delete), nullptr},
+        {Qt::CTRL | Qt::Key_O, "mnuFileOpen"},
+        {Qt::CTRL | Qt::Key_S, "mnuFileSave"},
+        {Qt::CTRL | Qt::Key_N, "mnuFileNew"},
+        {Qt::CTRL | Qt::Key_R, "mnuReadFromRadio"}, // last: a read closes the editors
+    };
     std::map<std::string, int> runs;
-    for (const char* name : {"mnuWriteToRadio", "MnuCHCut", "MnuCHCopy", "MnuCHPaste",
-                             "MnuCHDelete", "mnuReadFromRadio"})
-        QObject::connect(&b.item(name), &QAction::triggered, [&runs, name] { ++runs[name]; });
-    b.app.prompter.answers = {Answer::Cancel};
-    QTest::keyClick(&box, Qt::Key_W, Qt::ControlModifier);
-    for (const auto key : {Qt::Key_X, Qt::Key_C, Qt::Key_V})
-        QTest::keyClick(&box, key, Qt::ControlModifier);
-    QTest::keyClick(&box, Qt::Key_Delete);
-    EXPECT_EQ(runs, (std::map<std::string, int>{{"mnuWriteToRadio", 1}}));
+    for (QAction* action : b.window->findChildren<QAction*>())
+        if (!action->shortcut().isEmpty())
+            QObject::connect(action, &QAction::triggered,
+                             [&runs, action] { ++runs[action->objectName().toStdString()]; });
+    std::map<std::string, int> expected;
+    for (const auto& [key, item] : keys) {
+        QTest::keyClick(&box, key.key(), key.keyboardModifiers());
+        if (item)
+            ++expected[item];
+        EXPECT_EQ(runs, expected) << QKeySequence(key).toString().toStdString();
+    }
 }
 
 TEST(MainWindow, BandChangeOffersToSaveFirst) {
