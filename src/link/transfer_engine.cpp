@@ -145,7 +145,8 @@ bool TransferEngine::openPort() {
         return true;
     const auto& msg = ctx_.texts.msg;
     const PortError error = port_.lastError();
-    const TextTable& reason = error.kind == PortError::Kind::NotFound     ? msg.PortNotFound
+    const TextTable& reason = ctx_.settings.CommPort.empty()              ? msg.PortNotChosen
+                              : error.kind == PortError::Kind::NotFound   ? msg.PortNotFound
                               : error.kind == PortError::Kind::Busy       ? msg.PortBusy
                               : error.kind == PortError::Kind::Permission ? msg.PortDenied
                                                                           : msg.PortOtherError;
@@ -155,7 +156,7 @@ bool TransferEngine::openPort() {
             line.replace(at, 2, with);
     };
     fill("%2", error.text);
-    fill("%1", ctx_.settings.CommPort.empty() ? "?" : ctx_.settings.CommPort);
+    fill("%1", ctx_.settings.CommPort);
     std::string text = ctx_.tr(msg.CannotOpenPort) + "\r\n" + line;
     if (error.kind == PortError::Kind::Permission)
         text += "\r\n" + ctx_.tr(msg.PortPermissionHint);

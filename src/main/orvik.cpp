@@ -127,8 +127,12 @@ int main(int argc, char** argv) {
                                  prompter.setParentWidget(window.get());
                              },
                          .showMainWindow = [&] { window->show(); }});
-    if (options.file)
-        window->OpenFile(*options.file);
+    // Made absolute, so a later Save lands where the file came from whatever the folder.
+    if (options.file) {
+        std::error_code ec;
+        const auto path = std::filesystem::absolute(*options.file, ec);
+        window->OpenFile(ec ? *options.file : path.string());
+    }
     const int status = app.exec();
     orvik::ShutDown(ctx);
     return status;

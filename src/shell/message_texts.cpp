@@ -47,6 +47,8 @@ void LoadMessageTable(MessageTexts& t) {
     t.PortBusy = {"", "%1 is busy: another program is using it.", "%1 正被其他程序占用。"};
     t.PortDenied = {"", "%1: permission denied.", "%1：没有访问权限。"};
     t.PortOtherError = {"", "%1: %2", "%1：%2"};
+    t.PortNotChosen = {"", "No port is chosen (Setting > Set COM).",
+                       "未选择串口（设置 > 串口设置）。"};
     t.ReadProgressCaption = {"", "Read data from radio", "从对讲机读取数据"};
     t.WriteProgressCaption = {"", "Write data to radio", "向对讲机写入数据"};
     t.ProgressLabel = {"", "Completion percentage:", "完成进度:"};

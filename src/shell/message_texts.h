@@ -38,6 +38,7 @@ struct MessageTexts {
     TextTable PortBusy;
     TextTable PortDenied;
     TextTable PortOtherError; // %2: the system's own words
+    TextTable PortNotChosen;
     TextTable ReadProgressCaption;
     TextTable WriteProgressCaption;
     TextTable ProgressLabel;

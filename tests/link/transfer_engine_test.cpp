@@ -156,10 +156,11 @@ TEST(Transfer, PortThatWillNotOpenSaysWhichAndWhy) {
                                       "    sudo usermod -aG dialout $USER\r\n"
                                       "then log out and log in again."},
         {PortError::Kind::Other, "ttyUSB7: the system's words"},
+        {PortError::Kind::NotFound, "No port is chosen (Setting > Set COM)."},
     };
     for (const auto& [kind, reason] : cases) {
         LinkBench b;
-        b.ctx.settings.CommPort = "ttyUSB7";
+        b.ctx.settings.CommPort = reason.starts_with("No port") ? "" : "ttyUSB7";
         b.port.refuseOpen = {kind, "the system's words"};
         EXPECT_FALSE(b.read());
         ASSERT_EQ(b.app.prompter.shown.size(), 1u);
