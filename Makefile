@@ -4,9 +4,11 @@ SHELL := /bin/bash
 BUILD := build
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev libgtest-dev libgmock-dev \
-            libbenchmark-dev fonts-wqy-microhei xvfb xauth locales-all
+            libbenchmark-dev fonts-wqy-microhei xvfb xauth locales-all \
+            qt6-translations-l10n desktop-file-utils appstream
+PREFIX ?= /usr/local
 
-.PHONY: deps configure build test run bench clean
+.PHONY: deps configure build test run bench clean install package
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
@@ -38,6 +40,18 @@ run: build
 
 clean:
 	rm -rf $(BUILD)
+
+# The program, its folder, desktop entry, icons, man pages and udev rule under PREFIX.
+install: build
+	@if mkdir -p $(PREFIX) 2>/dev/null && [ -w $(PREFIX) ]; then \
+	  cmake --install $(BUILD) --prefix $(PREFIX); \
+	else \
+	  $(SUDO) cmake --install $(BUILD) --prefix $(PREFIX); \
+	fi
+
+# A Debian package in build/: sudo apt install ./build/orvik_*.deb
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 # Times a full read and write against the paced virtual radio, then runs every program in
 # build/bench/bin (not part of the tests).

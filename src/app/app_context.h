@@ -29,6 +29,8 @@ struct Services {
         return std::chrono::year_month_day{
             std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
     };
+    // A date as the user's system writes it in short; the desktop program asks the locale.
+    std::function<std::string(std::chrono::year_month_day)> shortDate = IsoDate;
 };
 
 // All shared state of one run. main() owns it; every test builds its own.

@@ -10,13 +10,30 @@ const char* CliUsage() {
            "       orvik-cli [--app-dir DIR] write --port NAME [--password PW] [--yes] "
            "[--retries N] [--trace] IN.dat\n"
            "       orvik-cli [--app-dir DIR] info  --port NAME [--retries N] [--trace]\n"
-           "       orvik-cli [--app-dir DIR] show  FILE.dat\n";
+           "       orvik-cli [--app-dir DIR] show  FILE.dat\n"
+           "       orvik-cli --help | --version\n"
+           "\n"
+           "  read     read the radio on --port into OUT.dat\n"
+           "  write    write IN.dat into the radio on --port\n"
+           "  info     print the radio's information area\n"
+           "  show     print what a data file holds\n"
+           "\n"
+           "  --port NAME      the serial port (a device name or path; pseudo-terminals work)\n"
+           "  --password PW    the programming password, if the radio has one\n"
+           "  --yes            answer the confirmation questions with yes\n"
+           "  --retries N      answer \"Retry\" N times when the radio stops answering\n"
+           "  --trace          write every frame sent and received to stderr\n"
+           "  --app-dir DIR    read the program folder from DIR\n"
+           "\n"
+           "Exit status: 0 success, 1 the transfer or file step failed, 2 usage error.\n";
 }
 
 ParsedCli ParseCliArguments(const std::vector<std::string>& args) {
     CliOptions o;
     std::optional<std::string> command;
-    auto fail = [](std::string why) { return ParsedCli{std::nullopt, std::move(why)}; };
+    auto fail = [](std::string why) {
+        return ParsedCli{std::nullopt, std::move(why), ParsedCli::Action::Usage};
+    };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& into) {
@@ -25,7 +42,11 @@ ParsedCli ParseCliArguments(const std::vector<std::string>& args) {
             into = args[++i];
             return true;
         };
-        if (a == "--app-dir") {
+        if (a == "--help" || a == "-h") {
+            return {std::nullopt, {}, ParsedCli::Action::Help};
+        } else if (a == "--version") {
+            return {std::nullopt, {}, ParsedCli::Action::Version};
+        } else if (a == "--app-dir") {
             if (!value(o.appDir))
                 return fail("--app-dir needs a folder");
         } else if (a == "--port") {

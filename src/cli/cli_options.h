@@ -18,10 +18,12 @@ struct CliOptions {
     std::string file; // OUT.dat for read, IN.dat for write and show
 };
 
-// The options, or the reason they make no sense.
+// The options, or the reason they make no sense; neither when help or the version was asked.
 struct ParsedCli {
+    enum class Action { Run, Help, Version, Usage };
     std::optional<CliOptions> options;
     std::string error;
+    Action action = Action::Run;
 };
 
 ParsedCli ParseCliArguments(const std::vector<std::string>& args);

@@ -55,4 +55,12 @@ std::string RadioInfoText(const RadioInfo& r) {
     return out;
 }
 
+std::string ProgressBar(int percent, int width) {
+    const int p = percent < 0 ? 0 : percent > 100 ? 100 : percent;
+    const int filled = p * width / 100;
+    char tail[8];
+    std::snprintf(tail, sizeof tail, "] %3d%%", p);
+    return "\r[" + std::string(filled, '#') + std::string(width - filled, ' ') + tail;
+}
+
 } // namespace orvik

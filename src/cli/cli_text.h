@@ -13,6 +13,10 @@ std::string TraceLine(long long milliseconds, bool outgoing, std::span<const uin
 // A step of the transfer that no frame shows, in the same column as the frames.
 std::string TraceNote(long long milliseconds, const std::string& text);
 
+// The transfer's progress as one terminal line that the next one overwrites: a bar of
+// `width` cells and the percentage.
+std::string ProgressBar(int percent, int width = 40);
+
 // The radio information record, one "Caption: value" line per field.
 std::string RadioInfoText(const RadioInfo& info);
 

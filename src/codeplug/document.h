@@ -17,6 +17,9 @@ struct Document {
     CompanionSettings savedCompanion;
     std::string DocumentPath = "new.dat";
     bool DocumentUntitled = true;
+    // Set while a command runs whose user has already declined to save the changes, so
+    // nothing in that command asks again.
+    bool ChangesMayBeDropped = false;
     RadioInfo radioInfo;
     FactoryTestData factory;
 };

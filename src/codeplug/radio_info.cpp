@@ -11,18 +11,16 @@ std::string twoDigits(unsigned v) {
     return buf;
 }
 
-// Our short date form; ISO order reads the same to English and Chinese users.
-std::string shortDate(std::chrono::year_month_day d) {
+} // namespace
+
+std::string IsoDate(std::chrono::year_month_day d) {
     return std::to_string(static_cast<int>(d.year())) + "-" +
            twoDigits(static_cast<unsigned>(d.month())) + "-" +
            twoDigits(static_cast<unsigned>(d.day()));
 }
 
-} // namespace
-
-RadioInfo NewRadioInfo(std::chrono::year_month_day today) {
+RadioInfo NewRadioInfo(std::chrono::year_month_day today, const std::string& date) {
     const auto month = twoDigits(static_cast<unsigned>(today.month()));
-    const auto date = shortDate(today);
     RadioInfo r;
     r.SerialNumber.set(std::to_string(static_cast<int>(today.year())) + month +
                        twoDigits(static_cast<unsigned>(today.day())) + "00000001");

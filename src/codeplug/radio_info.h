@@ -26,7 +26,11 @@ struct RadioInfo {
     bool operator==(const RadioInfo&) const = default;
 };
 
-// The values a new document starts with, dated `today`.
-RadioInfo NewRadioInfo(std::chrono::year_month_day today);
+// 2026-03-07: the date form where no locale is at hand (the command line, tests).
+std::string IsoDate(std::chrono::year_month_day d);
+
+// The values a new document starts with, dated `today`; `date` is today as the user's
+// system writes a short date.
+RadioInfo NewRadioInfo(std::chrono::year_month_day today, const std::string& date);
 
 } // namespace orvik

@@ -18,7 +18,8 @@ void NewDocument(AppContext& ctx) {
     ctx.chan.EditColumn = 0;
 
     ApplyCodedDefaults(doc.working);
-    doc.radioInfo = NewRadioInfo(ctx.services.today());
+    const auto today = ctx.services.today();
+    doc.radioInfo = NewRadioInfo(today, ctx.services.shortDate(today));
     doc.workingCompanion = CompanionSettings{};
 
     const auto init = ctx.folder.dir / "Init";

@@ -79,7 +79,7 @@ bool SwitchToVersionFor(AppContext& ctx, const std::string& firmware) {
         return false;
     }
     const auto target = ctx.folder.versionRoot() / match->software / ctx.folder.executableName;
-    if (!IsUnchanged(ctx.doc)) {
+    if (!IsUnchanged(ctx.doc) && !ctx.doc.ChangesMayBeDropped) {
         switch (ctx.say(ctx.texts.msg.FileModified, Icon::Question, Buttons::YesNoCancel)) {
         case Answer::Yes:
             if (!SaveOrSaveAs(ctx))

@@ -139,13 +139,28 @@ bool TransferEngine::preparePort() {
     return openPort();
 }
 
-// A port that will not open always stops the transfer, with what to do about it.
+// A port that will not open always stops the transfer, naming the port, the reason and,
+// where the user can mend it, how.
 bool TransferEngine::openPort() {
     if (port_.open(ctx_.settings.CommPort))
         return true;
-    std::string text = ctx_.tr(ctx_.texts.msg.CannotOpenPort);
-    if (port_.lastError().kind == PortError::Kind::Permission)
-        text += "\r\n" + ctx_.tr(ctx_.texts.msg.PortPermissionHint);
+    const auto& msg = ctx_.texts.msg;
+    const PortError error = port_.lastError();
+    const TextTable& reason = ctx_.settings.CommPort.empty()              ? msg.PortNotChosen
+                              : error.kind == PortError::Kind::NotFound   ? msg.PortNotFound
+                              : error.kind == PortError::Kind::Busy       ? msg.PortBusy
+                              : error.kind == PortError::Kind::Permission ? msg.PortDenied
+                                                                          : msg.PortOtherError;
+    std::string line = ctx_.tr(reason);
+    const auto fill = [&line](const char* marker, const std::string& with) {
+        if (const auto at = line.find(marker); at != std::string::npos)
+            line.replace(at, 2, with);
+    };
+    fill("%2", error.text);
+    fill("%1", ctx_.settings.CommPort);
+    std::string text = ctx_.tr(msg.CannotOpenPort) + "\r\n" + line;
+    if (error.kind == PortError::Kind::Permission)
+        text += "\r\n" + ctx_.tr(msg.PortPermissionHint);
     ctx_.services.prompter.message(text, Icon::Error, Buttons::Ok);
     return false;
 }

@@ -8,48 +8,23 @@
 #include "platform/qt/qt_release_launcher.h"
 #include "qt/qt_virtual_radio_port.h"
 #include "radiosim/demo_memory.h"
+#include "shell/program_options.h"
 #include "shell/qt/frm_main.h"
+#include "shell/qt/qt_translations.h"
 #include "shell/qt/standard_editors.h"
+#include "shell/qt/system_date.h"
 #include "shell/startup.h"
 #include "shell/text_table.h"
+#include "shell/user_program_folder.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <cstdio>
 #include <memory>
 #include <optional>
 
 namespace {
-
-struct Options {
-    std::optional<std::string> appDir;
-    std::optional<std::string> port;
-    bool virtualRadio = false;
-    std::optional<std::string> radioMemory;
-    int language = orvik::kEnglish;
-};
-
-std::optional<Options> parse(const QStringList& args) {
-    Options o;
-    for (int i = 1; i < args.size(); ++i) {
-        const QString& a = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (a == "--app-dir" && hasValue) {
-            o.appDir = args[++i].toStdString();
-        } else if (a == "--port" && hasValue) {
-            o.port = args[++i].toStdString();
-        } else if (a == "--virtual-radio") {
-            o.virtualRadio = true;
-            if (hasValue && !args[i + 1].startsWith("-"))
-                o.radioMemory = args[++i].toStdString();
-        } else if (a == "--language" && hasValue && (args[i + 1] == "en" || args[i + 1] == "zh")) {
-            o.language = args[++i] == "zh" ? orvik::kChinese : orvik::kEnglish;
-        } else {
-            return std::nullopt;
-        }
-    }
-    return o;
-}
 
 // The virtual radio's memory: the file's when it holds one, the demo's when there is no file
 // yet. Anything else is refused rather than overwritten at the first write.
@@ -68,43 +43,60 @@ std::optional<orvik::radiosim::Memory> radioMemory(const std::optional<std::stri
 } // namespace
 
 int main(int argc, char** argv) {
+    // Before Qt starts: --help and --version must work where there is no display.
+    std::vector<std::string> args(argv + 1, argv + argc);
+    const auto parsed = orvik::ParseProgramArguments(args);
+    switch (parsed.action) {
+    case orvik::ParsedProgramOptions::Action::Help:
+        std::fputs(orvik::ProgramUsage(), stdout);
+        return 0;
+    case orvik::ParsedProgramOptions::Action::Version:
+        std::puts("orvik " ORVIK_VERSION);
+        return 0;
+    case orvik::ParsedProgramOptions::Action::Usage:
+        std::fprintf(stderr, "orvik: %s\n%s", parsed.error.c_str(), orvik::ProgramUsage());
+        return 2;
+    case orvik::ParsedProgramOptions::Action::Run:
+        break;
+    }
+    const orvik::ProgramOptions& options = parsed.options;
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvik"));
     QApplication::setOrganizationName(QStringLiteral("Orvik"));
-    const auto options = parse(QApplication::arguments());
-    if (!options) {
-        std::fprintf(stderr, "usage: orvik [--app-dir DIR] [--port NAME] "
-                             "[--virtual-radio [MEMFILE]] [--language en|zh]\n");
-        return 2;
-    }
+    QApplication::setDesktopFileName(QStringLiteral("org.orvik.Orvik"));
 
     orvik::ProgramFolder folder{
         QApplication::applicationDirPath().toStdString(),
         QFileInfo(QApplication::applicationFilePath()).fileName().toStdString()};
-    if (options->appDir)
-        folder.dir = *options->appDir;
+    if (options.appDir)
+        folder.dir = *options.appDir;
+    else if (!orvik::ProgramFolderIsWritable(folder.dir))
+        folder.dir = orvik::UserProgramFolder(
+            folder.dir,
+            QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation).toStdString());
 
     // The virtual radio sits in the port list beside the real ports, chosen from the start.
-    const auto memory = radioMemory(options->radioMemory);
+    const auto memory = radioMemory(options.radioMemory);
     if (!memory) {
         std::fprintf(stderr,
                      "orvik: %s is not a virtual radio memory file (1024 bytes); "
                      "give another file name, or none to start from the demo radio\n",
-                     options->radioMemory->c_str());
+                     options.radioMemory->c_str());
         return 1;
     }
     orvik::radiosim::VirtualRadio radio;
     radio.memory() = *memory;
     std::optional<std::filesystem::path> memoryFile;
-    if (options->radioMemory)
-        memoryFile = *options->radioMemory;
+    if (options.radioMemory)
+        memoryFile = *options.radioMemory;
     orvik::radiosim::QtVirtualRadioPort virtualPort(radio, memoryFile);
     orvik::QtSerialPort serialPort;
     const std::string virtualName = orvik::radiosim::QtVirtualRadioPort::kPortName;
-    orvik::PortRouter port(serialPort, options->virtualRadio ? &virtualPort : nullptr, virtualName);
+    orvik::PortRouter port(serialPort, options.virtualRadio ? &virtualPort : nullptr, virtualName);
     auto listPorts = [&] {
         auto ports = orvik::AvailablePortNames();
-        if (options->virtualRadio)
+        if (options.virtualRadio)
             ports.insert(ports.begin(), virtualName);
         return ports;
     };
@@ -112,25 +104,35 @@ int main(int argc, char** argv) {
     orvik::QtPrompter prompter;
     orvik::QtReleaseLauncher launcher;
     orvik::AppContext ctx(folder, {prompter, launcher, listPorts});
+    ctx.services.shortDate = orvik::SystemShortDate;
     prompter.setContext(ctx);
 
     std::unique_ptr<orvik::frmMain> window;
     orvik::StartUp(ctx, {.createMainWindow =
                              [&] {
-                                 if (options->language == orvik::kChinese) {
-                                     ctx.lang.LanguageIndex = ctx.lang.StartLanguage =
-                                         ctx.lang.AppliedLanguage = orvik::kChinese;
-                                     ctx.lang.LanguageFile = "chinese.ini";
+                                 if (options.language) {
+                                     ctx.lang.StartLanguage = *options.language;
+                                     orvik::ChooseLanguage(ctx.lang, *options.language);
+                                     ctx.lang.AppliedLanguage = *options.language;
                                  }
-                                 if (options->virtualRadio)
+                                 orvik::FollowLanguageInQtDialogs(ctx.lang.LanguageIndex);
+                                 if (options.virtualRadio)
                                      ctx.settings.CommPort = virtualName;
-                                 if (options->port)
-                                     ctx.settings.CommPort = *options->port;
+                                 if (options.port)
+                                     ctx.settings.CommPort = *options.port;
                                  window = std::make_unique<orvik::frmMain>(
                                      ctx, port, listPorts, orvik::StandardEditors());
+                                 if (options.allCommands)
+                                     window->ShowAllCommands();
                                  prompter.setParentWidget(window.get());
                              },
                          .showMainWindow = [&] { window->show(); }});
+    // Made absolute, so a later Save lands where the file came from whatever the folder.
+    if (options.file) {
+        std::error_code ec;
+        const auto path = std::filesystem::absolute(*options.file, ec);
+        window->OpenFile(ec ? *options.file : path.string());
+    }
     const int status = app.exec();
     orvik::ShutDown(ctx);
     return status;

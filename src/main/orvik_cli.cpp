@@ -12,11 +12,14 @@
 #include "link/transfer_engine.h"
 #include "platform/qt/qt_release_launcher.h"
 #include "platform/terminal.h"
+#include "shell/qt/system_date.h"
 #include "shell/startup.h"
+#include "shell/user_program_folder.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
 #include <optional>
@@ -35,25 +38,41 @@ void print(const std::string& text) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)
         args.emplace_back(argv[i]);
     const auto parsed = orvik::ParseCliArguments(args);
-    if (!parsed.options) {
+    switch (parsed.action) {
+    case orvik::ParsedCli::Action::Help:
+        std::fputs(orvik::CliUsage(), stdout);
+        return kSuccess;
+    case orvik::ParsedCli::Action::Version:
+        std::puts("orvik-cli " ORVIK_VERSION);
+        return kSuccess;
+    case orvik::ParsedCli::Action::Usage:
         std::fprintf(stderr, "orvik-cli: %s\n%s", parsed.error.c_str(), orvik::CliUsage());
         return kUsage;
+    case orvik::ParsedCli::Action::Run:
+        break;
     }
+    QCoreApplication app(argc, argv);
     const auto& opts = *parsed.options;
 
+    QCoreApplication::setApplicationName(QStringLiteral("Orvik"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvik"));
     orvik::ProgramFolder folder{QCoreApplication::applicationDirPath().toStdString(), "orvik"};
     if (!opts.appDir.empty())
         folder.dir = opts.appDir;
+    else if (!orvik::ProgramFolderIsWritable(folder.dir))
+        folder.dir = orvik::UserProgramFolder(
+            folder.dir,
+            QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation).toStdString());
 
     orvik::CliPrompter prompter(opts.yes, opts.retries,
                                 {orvik::StdinIsTerminal(), orvik::AskOnTerminal, print});
     orvik::QtReleaseLauncher launcher;
     orvik::AppContext ctx(folder, {prompter, launcher, orvik::AvailablePortNames});
+    ctx.services.shortDate = orvik::SystemShortDate;
     prompter.attach(ctx);
     orvik::StartUp(ctx);
     ctx.settings.CommPort = opts.port; // used as given: a pseudo-terminal works too
@@ -67,11 +86,11 @@ int main(int argc, char** argv) {
     orvik::TransferHooks hooks;
     hooks.setProgress = [&](int percent) {
         if (showProgress)
-            std::fprintf(stderr, "\r%3d%%", percent);
+            std::fputs(orvik::ProgressBar(percent).c_str(), stderr);
     };
     hooks.closeProgress = [&] {
         if (showProgress)
-            std::fputs("\r    \r", stderr);
+            std::fprintf(stderr, "\r%*s\r", static_cast<int>(orvik::ProgressBar(0).size()), "");
     };
     hooks.showRadioInfo = [&] { print(orvik::RadioInfoText(ctx.doc.radioInfo)); };
     hooks.finished = [&](bool ok) {

@@ -24,16 +24,33 @@ bool OfferToSaveChanges(AppContext& ctx) {
     }
 }
 
+namespace {
+
+// The user's answer to the save question holds for the whole command: a version switch
+// that the opened file leads to does not ask again.
+bool openChosen(AppContext& ctx, const std::string& path, const std::function<void()>& closeWindows,
+                const std::function<void()>& show) {
+    if (closeWindows)
+        closeWindows();
+    ctx.doc.ChangesMayBeDropped = true;
+    const bool opened = OpenDocument(ctx, path, show);
+    ctx.doc.ChangesMayBeDropped = false;
+    return opened;
+}
+
+} // namespace
+
 bool FileOpen(AppContext& ctx, const std::function<void()>& closeWindows,
               const std::function<void()>& show) {
     if (!OfferToSaveChanges(ctx))
         return false;
     const auto path = ctx.services.prompter.openFileName(DataFileFilter(ctx));
-    if (!path)
-        return false;
-    if (closeWindows)
-        closeWindows();
-    return OpenDocument(ctx, *path, show);
+    return path && openChosen(ctx, *path, closeWindows, show);
+}
+
+bool OpenNamedFile(AppContext& ctx, const std::string& path,
+                   const std::function<void()>& closeWindows, const std::function<void()>& show) {
+    return OfferToSaveChanges(ctx) && openChosen(ctx, path, closeWindows, show);
 }
 
 bool FileSave(AppContext& ctx) {

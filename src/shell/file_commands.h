@@ -22,6 +22,10 @@ bool OfferToSaveChanges(AppContext& ctx);
 bool FileOpen(AppContext& ctx, const std::function<void()>& closeWindows,
               const std::function<void()>& show);
 
+// File Open with the file already chosen: the same question and checks, no dialog.
+bool OpenNamedFile(AppContext& ctx, const std::string& path,
+                   const std::function<void()>& closeWindows, const std::function<void()>& show);
+
 // File Save: Save As while untitled, else the overwrite question, then the save.
 bool FileSave(AppContext& ctx);
 

@@ -36,10 +36,19 @@ void LoadMessageTable(MessageTexts& t) {
                          "and part new data: write it again before it is used.",
                          "向对讲机写入数据未完成。对讲机中可能混有新旧数据，使用前请重新写入。"};
     t.PortPermissionHint = {"",
-                            "To get access, add your user to the dialout group "
-                            "(sudo usermod -aG dialout $USER) and log in again.",
-                            "如需访问串口，请将当前用户加入 dialout 组"
-                            "（sudo usermod -aG dialout $USER），然后重新登录。"};
+                            "To get access, add your user to the dialout group with\r\n"
+                            "    sudo usermod -aG dialout $USER\r\n"
+                            "then log out and log in again.",
+                            "如需访问串口，请用以下命令将当前用户加入 dialout 组：\r\n"
+                            "    sudo usermod -aG dialout $USER\r\n"
+                            "然后注销并重新登录。"};
+    t.PortNotFound = {"", "%1: no such device (is the cable plugged in?).",
+                      "%1：设备不存在（编程线是否已插好？）。"};
+    t.PortBusy = {"", "%1 is busy: another program is using it.", "%1 正被其他程序占用。"};
+    t.PortDenied = {"", "%1: permission denied.", "%1：没有访问权限。"};
+    t.PortOtherError = {"", "%1: %2", "%1：%2"};
+    t.PortNotChosen = {"", "No port is chosen (Setting > Set COM).",
+                       "未选择串口（设置 > 串口设置）。"};
     t.ReadProgressCaption = {"", "Read data from radio", "从对讲机读取数据"};
     t.WriteProgressCaption = {"", "Write data to radio", "向对讲机写入数据"};
     t.ProgressLabel = {"", "Completion percentage:", "完成进度:"};

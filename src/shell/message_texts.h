@@ -33,6 +33,12 @@ struct MessageTexts {
     TextTable RadioStunned;
     TextTable WriteIncomplete;
     TextTable PortPermissionHint;
+    // The second line of CannotOpenPort: the port (%1) and why it did not open.
+    TextTable PortNotFound;
+    TextTable PortBusy;
+    TextTable PortDenied;
+    TextTable PortOtherError; // %2: the system's own words
+    TextTable PortNotChosen;
     TextTable ReadProgressCaption;
     TextTable WriteProgressCaption;
     TextTable ProgressLabel;

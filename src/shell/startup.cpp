@@ -41,8 +41,10 @@ void StartUp(AppContext& ctx, const StartUpWindowSteps& window) {
     ctx.doc.factory = FactoryTestData{};
     ctx.doc.factory.TestModeEnabled = LoadTestMode(ctx.folder.dir);
 
-    NewDocument(ctx);
+    // The messages come first: the first new document may already have to report a
+    // damaged template.
     LoadMainTexts(ctx.texts);
+    NewDocument(ctx);
     if (window.createMainWindow)
         window.createMainWindow();
     ReadSettingFile(ctx.folder, ctx.settings);

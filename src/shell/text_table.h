@@ -18,6 +18,16 @@ struct LanguageState {
     std::string LanguageFile = "english.ini";
 };
 
+// What the language dialog's OK does; the main window re-texts itself once it sees that
+// LanguageIndex moved away from AppliedLanguage.
+inline void ChooseLanguage(LanguageState& lang, int next) {
+    if (next == lang.LanguageIndex)
+        return;
+    lang.AppliedLanguage = lang.LanguageIndex;
+    lang.LanguageIndex = next;
+    lang.LanguageFile = next == kEnglish ? "english.ini" : "chinese.ini";
+}
+
 inline const std::string& Tr(const LanguageState& lang, const TextTable& t) {
     return t[lang.LanguageIndex == kChinese ? kChinese : kEnglish];
 }

@@ -48,6 +48,28 @@ TEST(CliOptions, RefusesWhatMakesNoSense) {
     }
 }
 
+TEST(CliOptions, HelpAndVersionWinOverEverythingElse) {
+    using A = ParsedCli::Action;
+    const std::pair<std::vector<std::string>, A> cases[] = {
+        {{"--help"}, A::Help},       {{"read", "--port", "x", "-h"}, A::Help},
+        {{"--version"}, A::Version}, {{"erase", "--version"}, A::Version},
+        {{"--colour"}, A::Usage},    {{"show", "f.dat"}, A::Run},
+    };
+    for (const auto& [args, action] : cases)
+        EXPECT_EQ(ParseCliArguments(args).action, action) << testing::PrintToString(args);
+}
+
+TEST(CliText, ProgressBarFillsInPlace) {
+    const std::pair<int, std::string> cases[] = {
+        {0, "\r[          ]   0%"},
+        {42, "\r[####      ]  42%"},
+        {100, "\r[##########] 100%"},
+        {130, "\r[##########] 100%"},
+    };
+    for (const auto& [percent, line] : cases)
+        EXPECT_EQ(ProgressBar(percent, 10), line) << percent;
+}
+
 class CliQuestions : public ::testing::Test {
   protected:
     test::TestApp app;

@@ -12,6 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace orvik {
 namespace {
 
@@ -76,6 +82,45 @@ TEST_F(CliRadio, ReadSavesWhatTheRadioHolds) {
     EXPECT_EQ(read.ChannelCount, 2);
     EXPECT_EQ(read.Channels[1].RxFrequency.value(), "44000000");
     EXPECT_EQ(read.MessageLine1.value(), "FIELD");
+    EXPECT_EQ(r.err.find("\r["), std::string::npos) << "no progress bar off a terminal";
+}
+
+// On a terminal the transfer draws its progress bar in place on stderr and wipes it at the
+// end.
+TEST_F(CliRadio, ProgressBarOnATerminal) {
+    startRadio();
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(::grantpt(master) | ::unlockpt(master), 0);
+    const int terminal = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal, 0);
+    const pid_t pid = test::SpawnProgram(ORVIK_BIN_DIR "/orvik-cli",
+                                         {"--app-dir", app.bin().string(), "read", "--port", device,
+                                          "--yes", path("t.dat").string()},
+                                         -1, terminal);
+    ::close(terminal);
+    ASSERT_GT(pid, 0);
+    std::string shown;
+    char buf[512];
+    for (int idle = 0; idle < 300;) { // the program's end closes the terminal: EIO
+        pollfd fd{master, POLLIN, 0};
+        if (::poll(&fd, 1, 100) == 0) {
+            ++idle;
+            continue;
+        }
+        const auto n = ::read(master, buf, sizeof buf);
+        if (n <= 0)
+            break;
+        shown.append(buf, static_cast<std::size_t>(n));
+    }
+    int status = -1;
+    ::waitpid(pid, &status, 0);
+    ::close(master);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << shown;
+    EXPECT_NE(shown.find("\r[#"), std::string::npos) << shown;
+    const auto afterLastBar = shown.substr(shown.rfind('%') + 1);
+    EXPECT_EQ(afterLastBar.find_first_not_of(" \r"), std::string::npos) << "wiped at the end";
+    EXPECT_GT(afterLastBar.size(), 40u);
 }
 
 TEST_F(CliRadio, WriteLeavesTheEncodedImageInTheRadio) {
@@ -201,7 +246,9 @@ TEST_F(CliRadio, MissingPortAndUsageErrors) {
     const auto missing =
         cli({"read", "--port", "/dev/does-not-exist", "--yes", path("m.dat").string()});
     EXPECT_EQ(missing.status, 1);
-    EXPECT_NE(missing.out.find("Cannot Open Communication Port."), std::string::npos);
+    EXPECT_NE(missing.out.find("Cannot Open Communication Port.\n/dev/does-not-exist: no such"),
+              std::string::npos)
+        << missing.out;
     EXPECT_EQ(cli({"read"}).status, 2);
     EXPECT_EQ(cli({"frobnicate", "--port", "x"}).status, 2);
 }

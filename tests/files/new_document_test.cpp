@@ -94,8 +94,13 @@ TEST(NewDocument, BrokenTemplatesAreReportedAndDefaultsKept) {
     }
 }
 
+// Dates are written as the user's system writes short dates; the serial number and
+// manufacture code keep their fixed digits.
 TEST(NewDocument, RadioInformationDefaultsCarryTheDate) {
     TestApp app;
+    app.ctx.services.shortDate = [](std::chrono::year_month_day d) {
+        return IsoDate(d) == "2026-03-07" ? "07/03/2026" : "?";
+    };
     NewDocument(app.ctx);
     const auto& r = app.ctx.doc.radioInfo;
     EXPECT_EQ(r.SerialNumber.value(), "2026030700000001");
@@ -104,8 +109,8 @@ TEST(NewDocument, RadioInformationDefaultsCarryTheDate) {
     EXPECT_EQ(r.InfoModelCode.value(), "RM40A");
     EXPECT_EQ(r.FirmwareVersion.value(), "V3.00");
     EXPECT_EQ(r.InfoBand, 3);
-    EXPECT_EQ(r.ProductionDate.value(), "2026-03-07");
-    EXPECT_EQ(r.SellDate.value(), "2026-03-07");
+    EXPECT_EQ(r.ProductionDate.value(), "07/03/2026");
+    EXPECT_EQ(r.SellDate.value(), "07/03/2026");
     EXPECT_EQ(r.Seller.value(), "");
 }
 

@@ -24,7 +24,7 @@ TEST(DecodeRadioInfo, FieldsComeFromTheInformationArea) {
         {{433, "RM40B"}, {440, "0086"}, {464, "2023-05-01"}, {480, "05-1-E-1"}, {488, "001A"}});
     image[438] = 2;
     image[474] = 0; // the date ends here, whatever follows
-    RadioInfo info = NewRadioInfo(year{2024} / month{3} / day{9});
+    RadioInfo info = NewRadioInfo(year{2024} / month{3} / day{9}, "2024-03-09");
     const RadioInfo before = info;
 
     DecodeRadioInfo(image, info);

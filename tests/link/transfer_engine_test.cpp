@@ -147,15 +147,24 @@ TEST(WriteTransfer, DocumentWithoutChannelsOpensNoPort) {
     EXPECT_TRUE(b.radio.log().commands.empty());
 }
 
-TEST(Transfer, PortThatWillNotOpenStopsWithAMessage) {
-    for (const auto kind : {PortError::Kind::NotFound, PortError::Kind::Permission}) {
+TEST(Transfer, PortThatWillNotOpenSaysWhichAndWhy) {
+    const std::pair<PortError::Kind, std::string> cases[] = {
+        {PortError::Kind::NotFound, "ttyUSB7: no such device (is the cable plugged in?)."},
+        {PortError::Kind::Busy, "ttyUSB7 is busy: another program is using it."},
+        {PortError::Kind::Permission, "ttyUSB7: permission denied.\r\n"
+                                      "To get access, add your user to the dialout group with\r\n"
+                                      "    sudo usermod -aG dialout $USER\r\n"
+                                      "then log out and log in again."},
+        {PortError::Kind::Other, "ttyUSB7: the system's words"},
+        {PortError::Kind::NotFound, "No port is chosen (Setting > Set COM)."},
+    };
+    for (const auto& [kind, reason] : cases) {
         LinkBench b;
-        b.port.refuseOpen = {kind, "nope"};
+        b.ctx.settings.CommPort = reason.starts_with("No port") ? "" : "ttyUSB7";
+        b.port.refuseOpen = {kind, "the system's words"};
         EXPECT_FALSE(b.read());
         ASSERT_EQ(b.app.prompter.shown.size(), 1u);
-        const auto& text = b.app.prompter.shown[0];
-        EXPECT_TRUE(text.starts_with("Cannot Open Communication Port."));
-        EXPECT_EQ(text.find("dialout") != std::string::npos, kind == PortError::Kind::Permission);
+        EXPECT_EQ(b.app.prompter.shown[0], "Cannot Open Communication Port.\r\n" + reason);
         EXPECT_EQ(b.app.prompter.kinds[0].first, Icon::Error);
         EXPECT_EQ(b.ctx.link.TransferKind, 0);
     }

@@ -1,10 +1,13 @@
 #include "shell/file_commands.h"
 
 #include "files/data_file.h"
+#include "files/versions.h"
 #include "support/plug_files.h"
 #include "support/test_context.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace orvik {
 namespace {
@@ -59,6 +62,21 @@ TEST_F(FileCommands, OpenOfferToSaveEachWay) {
         EXPECT_EQ(std::filesystem::exists(fresh.root.path() / "kept.dat"), c.savedFirst) << c.name;
         EXPECT_FALSE(std::filesystem::exists("new.dat")) << "never saved into the current folder";
     }
+}
+
+// The file belongs to another release: the switch takes the answer already given.
+TEST_F(FileCommands, OpenAsksToSaveOnceWhenTheFileSwitchesRelease) {
+    test::WritePlug(file("other.dat"), test::SamplePlug("RM40B"));
+    ctx.versions = LoadVersionInfo(app.root.path() / "Version.ini");
+    modify();
+    prompter.answers = {Answer::No, Answer::Yes};
+    prompter.openNames = {file("other.dat").string()};
+    EXPECT_FALSE(FileOpen(ctx, {}, {}));
+    EXPECT_EQ(std::count(prompter.shown.begin(), prompter.shown.end(),
+                         "File has been modify,save it now?"),
+              1);
+    EXPECT_EQ(app.launcher.started.size(), 1u);
+    EXPECT_FALSE(ctx.doc.ChangesMayBeDropped) << "the answer holds for that command only";
 }
 
 TEST_F(FileCommands, OpenWithoutChangesGoesStraightToTheDialog) {

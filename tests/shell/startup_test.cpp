@@ -76,6 +76,17 @@ TEST(StartUp, MissingDecTableIsReportedAndStartUpGoesOn) {
     EXPECT_EQ(app.ctx.doc.DocumentPath, "new.dat");
 }
 
+// The texts are not loaded yet when the program starts, as in the real program; a damaged
+// template is still reported in words.
+TEST(StartUp, DamagedTemplateIsReportedInWords) {
+    TestApp app;
+    app.ctx.texts = Texts{};
+    WriteFileWhole(app.bin() / "Init" / "RM40A_2.dat", std::vector<uint8_t>(100, 0));
+    app.start();
+    EXPECT_EQ(app.prompter.shown, std::vector<std::string>{"file version error."});
+    EXPECT_EQ(app.ctx.doc.working.ChannelCount, 0) << "the coded defaults stay";
+}
+
 TEST(StartUp, DecTableEntries) {
     TestApp app;
     std::vector<uint8_t> bytes(107);

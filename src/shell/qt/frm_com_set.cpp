@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 namespace orvik {
 namespace {
@@ -35,6 +36,8 @@ FrmComSet::FrmComSet(AppContext& ctx, PortLister listPorts, std::function<void()
     Label1->setObjectName("Label1");
     Combo1 = new QComboBox(this);
     Combo1->setObjectName("Combo1");
+    Combo1->setEditable(true); // any device path can be typed in
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     Combo1->setMinimumContentsLength(kShortestListChars);
 
@@ -48,29 +51,36 @@ FrmComSet::FrmComSet(AppContext& ctx, PortLister listPorts, std::function<void()
     Timer1->setInterval(kRefreshMs);
     connect(Timer1, &QTimer::timeout, this, [this] { RefreshPortList(); });
 
-    fillPortList(QString::fromStdString(ctx.settings.CommPort));
+    fillPortList(QString::fromStdString(ctx.settings.CommPort), false);
 }
 
-void FrmComSet::fillPortList(const QString& keep) {
-    const auto ports = listPorts_();
+// The port in use stays on offer even when the system does not list it (a pseudo-terminal,
+// a cable not yet enumerated), so OK never moves to another port behind the user's back.
+// A port chosen from the list gives way when it is unplugged; a path the user typed stays.
+void FrmComSet::fillPortList(const QString& keep, bool typed) {
+    auto ports = listPorts_();
+    const auto& inUse = ctx_.settings.CommPort;
+    if (!inUse.empty() && std::find(ports.begin(), ports.end(), inUse) == ports.end())
+        ports.insert(ports.begin(), inUse);
     if (ports != shownPorts_) {
         shownPorts_ = ports;
         Combo1->clear();
         for (const auto& port : ports)
             Combo1->addItem(QString::fromStdString(port));
     }
-    if (ports.empty()) {
-        Combo1->setCurrentIndex(-1);
-        return;
-    }
     const int kept = Combo1->findText(keep);
-    Combo1->setCurrentIndex(kept >= 0 ? kept : 0);
+    if (kept >= 0)
+        Combo1->setCurrentIndex(kept);
+    else if (typed && !keep.isEmpty())
+        Combo1->setEditText(keep);
+    else
+        Combo1->setCurrentIndex(ports.empty() ? -1 : 0);
 }
 
 void FrmComSet::RefreshPortList() {
     // Changing the list under an open drop-down would move the entry the user aims at.
     if (!Combo1->view()->isVisible())
-        fillPortList(Combo1->currentText());
+        fillPortList(Combo1->currentText(), Combo1->findText(Combo1->currentText()) < 0);
 }
 
 void FrmComSet::showEvent(QShowEvent* event) {
@@ -84,7 +94,7 @@ void FrmComSet::hideEvent(QHideEvent* event) {
 }
 
 void FrmComSet::Command1_Click() {
-    ctx_.settings.CommPort = Combo1->currentText().toStdString();
+    ctx_.settings.CommPort = Combo1->currentText().trimmed().toStdString();
     if (!ctx_.settings.CommPort.empty())
         WriteSetupKey(ctx_.folder, "comPort", ctx_.settings.CommPort);
     if (onPortChanged_)

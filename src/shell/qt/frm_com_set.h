@@ -14,8 +14,9 @@ namespace orvik {
 
 struct AppContext;
 
-// Chooses the serial port by name. The list follows cables plugged in or pulled while the
-// window is open; OK stores the choice and tells the caller (for the status bar).
+// Chooses the serial port by name, from the list or typed as a device path. The list follows
+// cables plugged in or pulled while the window is open and always holds the port in use;
+// OK stores the choice and tells the caller (for the status bar).
 class FrmComSet : public QDialog {
   public:
     using PortLister = std::function<std::vector<std::string>()>;
@@ -31,7 +32,7 @@ class FrmComSet : public QDialog {
     void hideEvent(QHideEvent* event) override;
 
   private:
-    void fillPortList(const QString& keep);
+    void fillPortList(const QString& keep, bool typed);
     void Command1_Click();
 
     AppContext& ctx_;

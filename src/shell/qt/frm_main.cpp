@@ -7,6 +7,7 @@
 #include "link/qt/qt_reply_timer.h"
 #include "shell/file_commands.h"
 #include "shell/main_title.h"
+#include "shell/qt/child_window_keys.h"
 #include "shell/qt/editor_window.h"
 #include "shell/qt/frm_about.h"
 #include "shell/qt/frm_com_set.h"
@@ -14,8 +15,10 @@
 #include "shell/qt/frm_pass_word.h"
 #include "shell/qt/frm_set_language.h"
 #include "shell/qt/progress_form.h"
+#include "shell/qt/qt_translations.h"
 #include "shell/qt/radio_icon.h"
 #include "shell/qt/window_geometry.h"
+#include "shell/qt/window_menu.h"
 #include "testdata/qt/frm_test_data.h"
 
 #include <QAction>
@@ -27,6 +30,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
@@ -147,8 +151,12 @@ void frmMain::buildWindow() {
     TreeView1 = new QTreeWidget;
     TreeView1->setObjectName(QStringLiteral("TreeView1"));
     TreeView1->header()->hide();
-    connect(TreeView1, &QTreeWidget::itemActivated, this, &frmMain::treeItemClicked);
+    // One command per click whatever the style does on a single click (some activate,
+    // some do not); Enter on a node runs it too.
     connect(TreeView1, &QTreeWidget::itemClicked, this, &frmMain::treeItemClicked);
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter})
+        connect(new QShortcut(QKeySequence(key), TreeView1, nullptr, nullptr, Qt::WidgetShortcut),
+                &QShortcut::activated, this, [this] { treeItemClicked(TreeView1->currentItem()); });
     auto* panelLayout = new QVBoxLayout(Picture1);
     panelLayout->setContentsMargins(0, 0, 0, 0);
     panelLayout->setSpacing(0);
@@ -184,6 +192,10 @@ void frmMain::buildToolbar() {
     tbToolBar = addToolBar(QStringLiteral("tbToolBar"));
     tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
     tbToolBar->setMovable(false);
+    // However the toolbar is hidden (View menu or its own context menu), the View item's
+    // check mark follows.
+    connect(tbToolBar->toggleViewAction(), &QAction::toggled, this,
+            [this](bool shown) { menus_["mnuViewToolbar"]->setChecked(shown); });
     for (const auto& entry : kToolbar) {
         if (!entry.key) {
             QAction* sep = tbToolBar->addSeparator();
@@ -223,6 +235,7 @@ void frmMain::applyVisibility() {
     toolButtons_.at(QStringLiteral("MWriteRadio"))->setVisible(false);
     ShowCHInfo(false);
     menus_.menus.at(QStringLiteral("mnuWindow"))->setObjectName(QStringLiteral("mnuWindow"));
+    ListChildWindowsIn(menus_.menus.at(QStringLiteral("mnuWindow")), mdiArea_);
 }
 
 // --- Public operations --------------------------------------------------------------------
@@ -233,6 +246,7 @@ void frmMain::ApplyMainWindowTexts() {
     panels_[1]->setText(q(ModelStatusText(ctx_)));
     setWindowTitle(q(MainWindowTitle(ctx_)));
     ApplyMenuCaptions(menus_, ctx_.texts.main, lang);
+    tbToolBar->setWindowTitle(menus_["mnuViewToolbar"]->text().remove(QLatin1Char('&')));
     for (const auto& entry : kToolbar)
         if (entry.key && entry.menuItem)
             toolButtons_.at(QString::fromUtf8(entry.key))
@@ -311,6 +325,18 @@ void frmMain::ShowCHInfo(bool show) {
         toolButtons_.at(QString::fromLatin1(key))->setVisible(show);
 }
 
+// The commands the program keeps hidden, for those who ask for them on the command line.
+void frmMain::ShowAllCommands() {
+    for (const char* name : {"MnuBatch", "mnuFleetSync", "mnuLanguage"})
+        menus_[QString::fromLatin1(name)]->setVisible(true);
+}
+
+void frmMain::OpenFile(const std::string& path) {
+    CommitOpenEditors();
+    OpenNamedFile(
+        ctx_, path, [this] { CloseCurAllWindows(); }, [this] { showDocument(); });
+}
+
 void frmMain::ReadRMGDataFromRadio() {
     engine_->startRadioInfo(true);
 }
@@ -328,13 +354,7 @@ void frmMain::OpenEditorWindow(const QString& name) {
     editor->setObjectName(name);
     QMdiSubWindow* sub = mdiArea_->addSubWindow(editor);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    // On X11 a child window closes on Ctrl+W as well, which is Write to Radio here.
-    if (QMenu* systemMenu = sub->systemMenu())
-        for (QAction* action : systemMenu->actions()) {
-            QList<QKeySequence> keys = action->shortcuts();
-            if (keys.removeAll(QKeySequence(QStringLiteral("Ctrl+W"))) > 0)
-                action->setShortcuts(keys);
-        }
+    LeaveMainWindowKeysAlone(sub);
     editor->show();
     mdiArea_->cascadeSubWindows();
     mdiArea_->setActiveSubWindow(sub);
@@ -454,6 +474,7 @@ void frmMain::showLanguageWindow() {
     if (ctx_.lang.LanguageIndex == ctx_.lang.AppliedLanguage)
         return;
     ctx_.lang.AppliedLanguage = ctx_.lang.LanguageIndex;
+    FollowLanguageInQtDialogs(ctx_.lang.LanguageIndex);
     Change_Language();
     CloseCurAllWindows();
     OpenEditorWindow(kChannelGrid);

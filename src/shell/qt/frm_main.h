@@ -41,6 +41,10 @@ class frmMain : public QMainWindow {
     void Change_Language();
     void ShowCHInfo(bool show);
     void ReadRMGDataFromRadio();
+    // Reveals the batch editor, FleetSync and language items the menus normally hide.
+    void ShowAllCommands();
+    // Opens a data file as File Open does once a file is chosen (the command line's FILE).
+    void OpenFile(const std::string& path);
     void OpenEditorWindow(const QString& name);
     void ApplyMainWindowTexts();
     void BuildFunctionTree();

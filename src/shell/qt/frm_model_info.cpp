@@ -5,6 +5,7 @@
 #include "platform/qt/dialog_captions.h"
 #include "platform/qt/dialog_layout.h"
 #include "platform/qt/text_box_filter.h"
+#include "shell/file_commands.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -52,7 +53,9 @@ void FrmModelInfo::Command1_Click() {
     auto& model = ctx_.model;
     const std::string name = Combo1->currentText().toStdString();
     const std::string band = Combo2->currentText().toStdString();
-    if (band != model.BandText || name != model.ModelNameText) {
+    // A new band means a new document: unsaved work is offered for saving first, and
+    // Cancel there keeps the band and the document as they are.
+    if ((band != model.BandText || name != model.ModelNameText) && OfferToSaveChanges(ctx_)) {
         const auto answer = ctx_.services.prompter.message(
             ctx_.tr(ctx_.texts.msg.FrequencyDataCleared), Icon::Warning, Buttons::OkCancel,
             ctx_.tr(ctx_.texts.msg.Warning));

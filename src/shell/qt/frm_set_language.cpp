@@ -46,12 +46,8 @@ void FrmSetLanguage::Command1_Click() {
     const int next = chosen == nameOf(ctx_, kEnglish)   ? kEnglish
                      : chosen == nameOf(ctx_, kChinese) ? kChinese
                                                         : 0;
-    auto& lang = ctx_.lang;
-    if (next != 0 && next != lang.LanguageIndex) {
-        lang.AppliedLanguage = lang.LanguageIndex;
-        lang.LanguageIndex = next;
-        lang.LanguageFile = next == kEnglish ? "english.ini" : "chinese.ini";
-    }
+    if (next != 0)
+        ChooseLanguage(ctx_.lang, next);
     accept();
 }
 

@@ -5,7 +5,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
+#include <QStyle>
 #include <QWidget>
+#include <algorithm>
 
 namespace orvik {
 namespace {
@@ -29,7 +31,45 @@ QRect pixelsOf(const QWidget* w, int left, int top, int width, int height) {
             TwipsToPixels(height, w)};
 }
 
+QMargins frameOf(const QWidget* w) {
+    if (w->isVisible() && w->frameGeometry() != w->geometry()) {
+        const QRect f = w->frameGeometry(), g = w->geometry();
+        return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
+                f.bottom() - g.bottom()};
+    }
+    const int border = w->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, w);
+    const int title = w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w);
+    return {border, title + border, border, border};
+}
+
+const QScreen* screenHolding(const QRect& r) {
+    const QScreen* best = QGuiApplication::primaryScreen();
+    int bestArea = 0;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect common = screen->availableGeometry().intersected(r);
+        if (common.width() * common.height() > bestArea) {
+            bestArea = common.width() * common.height();
+            best = screen;
+        }
+    }
+    return best;
+}
+
 } // namespace
+
+QRect FitOnScreen(QRect inner, QMargins frame, QRect available) {
+    const QRect room = available.marginsRemoved(frame);
+    inner.setWidth(std::min(inner.width(), room.width()));
+    inner.setHeight(std::min(inner.height(), room.height()));
+    inner.moveLeft(std::clamp(inner.left(), room.left(), room.right() + 1 - inner.width()));
+    inner.moveTop(std::clamp(inner.top(), room.top(), room.bottom() + 1 - inner.height()));
+    return inner;
+}
+
+QRect PlaceOnScreen(const QWidget* window, QRect inner) {
+    const QScreen* screen = screenHolding(inner);
+    return screen ? FitOnScreen(inner, frameOf(window), screen->availableGeometry()) : inner;
+}
 
 void RestoreMainGeometry(QWidget* window) {
     auto s = store();
@@ -40,7 +80,7 @@ void RestoreMainGeometry(QWidget* window) {
                        s.value(QStringLiteral("MainHeight"), kDefaultHeight).toInt());
     if (!onSomeScreen(r) || r.width() < 200 || r.height() < 150)
         r = pixelsOf(window, kDefaultLeft, kDefaultTop, kDefaultWidth, kDefaultHeight);
-    window->setGeometry(r);
+    window->setGeometry(PlaceOnScreen(window, r));
 }
 
 void StoreMainGeometry(const QWidget* window) {

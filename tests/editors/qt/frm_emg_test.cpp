@@ -46,7 +46,7 @@ struct RadioInfoWindow : ::testing::Test {
         for (const auto& [address, text] : texts)
             std::memcpy(image.data() + address, text, std::strlen(text));
         image[438] = static_cast<uint8_t>(band);
-        app.ctx.doc.radioInfo = NewRadioInfo(app.ctx.services.today());
+        app.ctx.doc.radioInfo = NewRadioInfo(app.ctx.services.today(), "2026-03-07");
         DecodeRadioInfo(image, app.ctx.doc.radioInfo);
     }
 };
@@ -89,7 +89,7 @@ TEST_F(RadioInfoWindow, BandByteOutsideTheListShowsTheFirstBand) {
 }
 
 TEST_F(RadioInfoWindow, EveryControlIsReadOnlyAndOnlyCloseIsLive) {
-    app.ctx.doc.radioInfo = NewRadioInfo(app.ctx.services.today());
+    app.ctx.doc.radioInfo = NewRadioInfo(app.ctx.services.today(), "2026-03-07");
     FrmEMG w(app.ctx);
     ASSERT_TRUE(test::ShowActive(w));
     const auto boxes = w.findChildren<QLineEdit*>();
@@ -109,7 +109,7 @@ TEST_F(RadioInfoWindow, EveryControlIsReadOnlyAndOnlyCloseIsLive) {
 }
 
 TEST_F(RadioInfoWindow, ShowByDataFollowsTheRecord) {
-    app.ctx.doc.radioInfo = NewRadioInfo(app.ctx.services.today());
+    app.ctx.doc.radioInfo = NewRadioInfo(app.ctx.services.today(), "2026-03-07");
     FrmEMG w(app.ctx);
     EXPECT_EQ(Text(Child<QLineEdit>(w, "Text1_3").text()), "2026030700000001");
     readFromRadio(1);

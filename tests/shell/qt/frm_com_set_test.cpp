@@ -31,14 +31,32 @@ struct PortWindow : ::testing::Test {
     static void ok(FrmComSet& w) { Child<QPushButton>(w, "Command1").click(); }
 };
 
-TEST_F(PortWindow, ShowsTheSavedPortOrElseTheFirst) {
+TEST_F(PortWindow, ShowsThePortInUseEvenWhenTheSystemDoesNotListIt) {
     app.ctx.settings.CommPort = "ttyUSB0";
     auto w = open();
     EXPECT_EQ(list(*w).count(), 2);
     EXPECT_EQ(Text(list(*w).currentText()), "ttyUSB0");
 
-    app.ctx.settings.CommPort = "ttyACM3";
-    EXPECT_EQ(Text(list(*open()).currentText()), "ttyS0");
+    app.ctx.settings.CommPort = "/dev/pts/4"; // given with --port
+    w = open();
+    EXPECT_EQ(list(*w).count(), 3);
+    EXPECT_EQ(Text(list(*w).currentText()), "/dev/pts/4");
+    ok(*w);
+    EXPECT_EQ(app.ctx.settings.CommPort, "/dev/pts/4") << "OK keeps the port in use";
+
+    app.ctx.settings.CommPort = "";
+    EXPECT_EQ(Text(list(*open()).currentText()), "ttyS0") << "none in use: the first";
+}
+
+TEST_F(PortWindow, ADevicePathCanBeTypedAndSurvivesARefresh) {
+    auto w = open();
+    list(*w).setEditText(QStringLiteral("/dev/ttyACM9"));
+    ports = {"ttyS0", "ttyUSB0", "ttyUSB1"};
+    w->RefreshPortList();
+    EXPECT_EQ(Text(list(*w).currentText()), "/dev/ttyACM9");
+    ok(*w);
+    EXPECT_EQ(app.ctx.settings.CommPort, "/dev/ttyACM9");
+    EXPECT_EQ(storedPort(), "/dev/ttyACM9");
 }
 
 TEST_F(PortWindow, RefreshKeepsTheChosenPortWhileItIsThere) {
@@ -79,7 +97,6 @@ TEST_F(PortWindow, OkStoresThePortAndTellsTheMainWindow) {
 }
 
 TEST_F(PortWindow, WithoutPortsOkStoresNone) {
-    app.ctx.settings.CommPort = "ttyUSB0";
     ini::Write(app.ctx.folder.language("mysetup.ini"), "language", "comPort", "ttyUSB0");
     ports.clear();
     auto w = open();

@@ -8,6 +8,7 @@
 #include "shell/qt/progress_form.h"
 #include "shell/qt/standard_editors.h"
 #include "shell/startup.h"
+#include "support/plug_files.h"
 #include "support/qt/widgets.h"
 #include "support/test_context.h"
 
@@ -18,8 +19,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -239,6 +243,190 @@ TEST(MainWindow, LocalMessageShowsWhatTheRadioReports) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !serial.empty(); }, 10000));
     EXPECT_EQ(serial, "DEMO000000000001");
     EXPECT_EQ(b.ctx.doc.radioInfo.InfoBand, 2);
+}
+
+// The Window menu's own items, then one checkable entry per child window.
+std::vector<std::pair<std::string, bool>> listedWindows(QMenu& menu) {
+    emit menu.aboutToShow();
+    std::vector<std::pair<std::string, bool>> rows;
+    for (QAction* a : menu.actions())
+        if (a->isCheckable())
+            rows.emplace_back(Text(a->text()), a->isChecked());
+    return rows;
+}
+
+TEST(MainWindow, WindowMenuListsTheChildWindows) {
+    EditorFactories editors = StandardEditors();
+    editors[QStringLiteral("FrmDTMF")] = [](AppContext&) {
+        auto* w = new QWidget;
+        w->setWindowTitle(QStringLiteral("DTMF"));
+        return w;
+    };
+    MainWindowBench b(false, editors);
+    b.window->OpenEditorWindow(QStringLiteral("FrmEmbMsg"));
+    b.window->OpenEditorWindow(QStringLiteral("FrmDTMF"));
+    QMenu& menu = *b.item("mnuWindow").menu();
+    using Rows = std::vector<std::pair<std::string, bool>>;
+    ASSERT_EQ(listedWindows(menu), (Rows{{"&1 Embedded Message", false}, {"&2 DTMF", true}}));
+
+    for (QAction* a : menu.actions())
+        if (a->text() == QStringLiteral("&1 Embedded Message"))
+            a->trigger();
+    EXPECT_EQ(b.window->childArea()->activeSubWindow()->widget()->objectName(),
+              QStringLiteral("FrmEmbMsg"));
+    EXPECT_EQ(listedWindows(menu), (Rows{{"&1 Embedded Message", true}, {"&2 DTMF", false}}))
+        << "made afresh each time, never twice";
+
+    b.window->CloseCurAllWindows();
+    EXPECT_TRUE(listedWindows(menu).empty());
+}
+
+// A style that runs a node on a single click as well as reporting the click.
+class SingleClickStyle : public QProxyStyle {
+  public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        if (hint == SH_ItemView_ActivateItemOnSingleClick)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+TEST(MainWindow, TreeNodeRunsItsCommandOncePerClickAndOnEnter) {
+    SingleClickStyle style;
+    MainWindowBench b;
+    ASSERT_TRUE(test::ShowActive(*b.window));
+    QTreeWidget& tree = *b.window->functionTree();
+    tree.setStyle(&style);
+    int runs = 0;
+    QObject::connect(&b.item("mnuEmbeddedMsg"), &QAction::triggered, [&] { ++runs; });
+    QTreeWidgetItem* node =
+        tree.findItems(QStringLiteral("Embedded Message"), Qt::MatchExactly | Qt::MatchRecursive)
+            .value(0);
+    ASSERT_NE(node, nullptr);
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(node).center());
+    EXPECT_EQ(runs, 1);
+    tree.setCurrentItem(node);
+    tree.setFocus();
+    QTest::keyClick(&tree, Qt::Key_Return);
+    EXPECT_EQ(runs, 2);
+    tree.setStyle(nullptr);
+}
+
+TEST(MainWindow, ToolbarHasItsCaptionAndTheViewItemFollowsIt) {
+    for (const int language : {kEnglish, kChinese}) {
+        MainWindowBench b;
+        b.ctx.lang.LanguageIndex = language;
+        b.window->ApplyMainWindowTexts();
+        auto& bar = test::Child<QToolBar>(*b.window, "tbToolBar");
+        const QString caption = WithoutMnemonic(b.ctx.tr(b.ctx.texts.main.mnuViewToolbar));
+        std::unique_ptr<QMenu> popup(b.window->createPopupMenu());
+        std::vector<std::string> offered;
+        for (QAction* a : popup->actions())
+            offered.push_back(Text(a->text()));
+        EXPECT_NE(std::find(offered.begin(), offered.end(), Text(caption)), offered.end());
+        EXPECT_EQ(std::find(offered.begin(), offered.end(), "tbToolBar"), offered.end());
+
+        bar.toggleViewAction()->trigger(); // hidden from its own context menu
+        EXPECT_FALSE(bar.isVisible());
+        EXPECT_FALSE(b.item("mnuViewToolbar").isChecked());
+        b.item("mnuViewToolbar").trigger();
+        EXPECT_TRUE(bar.isVisible());
+        EXPECT_TRUE(bar.toggleViewAction()->isChecked());
+        EXPECT_TRUE(b.item("mnuViewToolbar").isChecked());
+    }
+}
+
+// The main window's keys reach it from a text box of an editor window (Ctrl+W above all,
+// which the child window's own Close once made ambiguous), while the clipboard and Del keys
+// stay with the text box.
+TEST(MainWindow, KeysInsideAnEditorWindow) {
+    MainWindowBench b;
+    ASSERT_TRUE(test::ShowActive(*b.window));
+    b.window->OpenEditorWindow(QStringLiteral("FrmEmbMsg"));
+    b.window->ShowCHInfo(true);
+    auto& box = test::Child<QLineEdit>(*b.window->childArea(), "Text1_0");
+    box.setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), &box);
+    b.app.prompter.answers.assign(8, Answer::Cancel);
+    const std::pair<QKeyCombination, const char*> keys[] = {
+        {Qt::CTRL | Qt::Key_W, "mnuWriteToRadio"},
+        {Qt::CTRL | Qt::Key_X, nullptr},
+        {Qt::CTRL | Qt::Key_C, nullptr},
+        {Qt::CTRL | Qt::Key_V, nullptr},
+        {QKeyCombination(Qt::Key_Delete), nullptr},
+        {Qt::CTRL | Qt::Key_O, "mnuFileOpen"},
+        {Qt::CTRL | Qt::Key_S, "mnuFileSave"},
+        {Qt::CTRL | Qt::Key_N, "mnuFileNew"},
+        {Qt::CTRL | Qt::Key_R, "mnuReadFromRadio"}, // last: a read closes the editors
+    };
+    std::map<std::string, int> runs;
+    for (QAction* action : b.window->findChildren<QAction*>())
+        if (!action->shortcut().isEmpty())
+            QObject::connect(action, &QAction::triggered,
+                             [&runs, action] { ++runs[action->objectName().toStdString()]; });
+    std::map<std::string, int> expected;
+    for (const auto& [key, item] : keys) {
+        QTest::keyClick(&box, key.key(), key.keyboardModifiers());
+        if (item)
+            ++expected[item];
+        EXPECT_EQ(runs, expected) << QKeySequence(key).toString().toStdString();
+    }
+}
+
+TEST(MainWindow, BandChangeOffersToSaveFirst) {
+    struct Case {
+        const char* name;
+        std::vector<Answer> answers;
+        bool saved;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"cancel", {Answer::Cancel}, false, false},
+        {"no", {Answer::No, Answer::Ok}, false, true},
+        {"yes", {Answer::Yes, Answer::Ok}, true, true},
+    };
+    for (const auto& c : cases) {
+        MainWindowBench b;
+        const auto kept = b.app.root.path() / "kept.dat";
+        b.ctx.doc.working.MessageLine1.set("EDITED");
+        b.app.prompter.answers = {c.answers.begin(), c.answers.end()};
+        b.app.prompter.fileNames = {kept.string()};
+        b.withModal(b.item("mnuModelInfo"), [](QWidget& dialog) {
+            test::Child<QComboBox>(dialog, "Combo2")
+                .setCurrentText(QStringLiteral("136 - 174 MHz"));
+            test::Child<QPushButton>(dialog, "Command1").click();
+        });
+        EXPECT_EQ(b.app.prompter.shown.at(0), "File has been modify,save it now?") << c.name;
+        EXPECT_EQ(std::filesystem::exists(kept), c.saved) << c.name;
+        EXPECT_EQ(b.ctx.model.BandText, c.changed ? "136 - 174 MHz" : "400 - 480 MHz") << c.name;
+        EXPECT_EQ(b.ctx.doc.working.MessageLine1.value(), c.changed ? "" : "EDITED") << c.name;
+    }
+}
+
+TEST(MainWindow, FileFromTheCommandLineOpensAsFileOpenWould) {
+    MainWindowBench b;
+    const auto good = b.app.root.path() / "site.dat";
+    test::WritePlug(good, test::SamplePlug());
+    b.window->OpenFile(good.string());
+    EXPECT_EQ(b.ctx.doc.working.MessageLine1.value(), "HELLO");
+    EXPECT_EQ(Text(b.window->windowTitle()), "Orvik[Orvik:400 - 480 MHz][File Name:site.dat]");
+
+    const auto bad = b.app.root.path() / "short.dat";
+    WriteFileWhole(bad, std::vector<uint8_t>(100, 0));
+    b.window->OpenFile(bad.string());
+    EXPECT_EQ(b.app.prompter.shown.back(), "file version error.");
+    EXPECT_EQ(b.ctx.doc.DocumentPath, good.string()) << "a refused file changes nothing";
+}
+
+TEST(MainWindow, AllCommandsRevealsTheHiddenItemsOnly) {
+    MainWindowBench b;
+    b.window->ShowAllCommands();
+    for (const char* shown : {"MnuBatch", "mnuFleetSync", "mnuLanguage"})
+        EXPECT_TRUE(b.item(shown).isVisible()) << shown;
+    for (const char* hidden : {"mnuTools", "mnuTestFre", "mnuTest", "mnuMWriteToRadio",
+                               "mnuWindowTileVertical", "mnuTestData"})
+        EXPECT_FALSE(b.item(hidden).isVisible()) << hidden;
 }
 
 } // namespace

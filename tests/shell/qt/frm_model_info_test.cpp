@@ -60,6 +60,7 @@ TEST_F(ModelDialog, OkWithoutChangeAsksNothingAndKeepsTheDocument) {
 
 TEST_F(ModelDialog, NewBandConfirmedStartsANewDocumentForIt) {
     app.ctx.doc.working.ModelCode.set("XX");
+    app.ctx.doc.saved = app.ctx.doc.working; // unchanged, so nothing to offer for saving
     chooseBand("136 - 174 MHz");
     pressOk();
 

@@ -1,11 +1,12 @@
-// Not a check: with ORVIK_SCREENSHOT_DIR set, saves pictures of the main window for the
-// README (tools/screenshots.sh runs it at 100 % and 200 %).
+// Not a check: with ORVIK_SCREENSHOT_DIR set, saves pictures of the main window and the port
+// window for the README (tools/screenshots.sh runs it at 100 % and 200 %).
 #include "shell/qt/frm_main.h"
 
 #include "link/port_router.h"
 #include "link/qt/qt_serial_port.h"
 #include "qt/qt_virtual_radio_port.h"
 #include "radiosim/demo_memory.h"
+#include "shell/qt/frm_com_set.h"
 #include "shell/qt/standard_editors.h"
 #include "shell/startup.h"
 #include "support/test_context.h"
@@ -53,6 +54,25 @@ TEST(Screenshots, MainWindow) {
                 .arg(dir, language == kChinese ? QStringLiteral("zh") : QStringLiteral("en"))
                 .arg(qRound(scale.toDouble() * 100));
         EXPECT_TRUE(window->grab().save(name));
+    }
+}
+
+TEST(Screenshots, PortWindow) {
+    const QString dir = qEnvironmentVariable("ORVIK_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "set ORVIK_SCREENSHOT_DIR to take pictures";
+    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
+    for (const int language : {kEnglish, kChinese}) {
+        test::TestApp app;
+        app.ctx.lang.LanguageIndex = language;
+        app.ctx.settings.CommPort = "/dev/pts/4"; // given with --port, not listed
+        FrmComSet w(app.ctx, [] { return std::vector<std::string>{"ttyS0", "ttyUSB0"}; }, {});
+        w.show();
+        QTest::qWait(50);
+        EXPECT_TRUE(w.grab().save(
+            QStringLiteral("%1/port-%2-%3.png")
+                .arg(dir, language == kChinese ? QStringLiteral("zh") : QStringLiteral("en"))
+                .arg(qRound(scale.toDouble() * 100))));
     }
 }
 
