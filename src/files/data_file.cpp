@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <variant>
+#include <vector>
 
 namespace orvik {
 namespace {
@@ -21,7 +22,7 @@ struct LoadedFile {
 };
 
 CompanionSettings readCompanion(const std::filesystem::path& dataFile) {
-    const auto bytes = ReadFileBytes(CompanionPath(dataFile));
+    const auto bytes = ReadFileBytes(CompanionPath(dataFile), kCompanionFileSize);
     if (!bytes || bytes->size() != kCompanionFileSize)
         return {};
     return DeserializeCompanion(std::span<const uint8_t, kCompanionFileSize>(bytes->data(), 6));
@@ -32,7 +33,7 @@ std::variant<LoadedFile, LoadError> readDataFile(const std::filesystem::path& pa
     std::error_code ec;
     if (!std::filesystem::exists(path, ec))
         return LoadError::Missing;
-    const auto bytes = ReadFileBytes(path);
+    const auto bytes = ReadFileBytes(path, kCodePlugFileSize);
     if (!bytes)
         return LoadError::Unreadable;
     if (bytes->size() != kCodePlugFileSize)
@@ -80,9 +81,30 @@ bool loadTemplateFile(AppContext& ctx, const std::filesystem::path& path, bool f
     return true;
 }
 
-template <std::size_t N>
-bool writeBytes(const std::filesystem::path& p, const std::array<uint8_t, N>& b) {
-    return WriteFileWhole(p, std::span<const uint8_t>(b.data(), b.size()));
+// x.NVD is its own companion (and x.ted its own test-data file): such a save would write
+// the companion over the data file just written.
+bool namesCollide(const std::vector<std::filesystem::path>& names) {
+    for (std::size_t i = 0; i < names.size(); ++i)
+        for (std::size_t j = i + 1; j < names.size(); ++j)
+            if (names[i].lexically_normal() == names[j].lexically_normal())
+                return true;
+    return false;
+}
+
+std::string writeFiles(const Document& doc, const std::filesystem::path& path) {
+    const auto plug = SerializeCodePlug(doc.saved);
+    const auto companion = SerializeCompanion(doc.savedCompanion);
+    const auto ted = TedFileBytes(doc.factory.SavedTestData);
+    std::vector<FileWrite> files{{path, plug}, {CompanionPath(path), companion}};
+    if (doc.factory.TestModeEnabled)
+        files.push_back({TedPath(path), ted});
+    std::vector<std::filesystem::path> names;
+    for (const auto& f : files)
+        names.push_back(f.file);
+    if (namesCollide(names))
+        return "its companion file would be the data file itself";
+    const auto e = WriteFilesTogether(files);
+    return e ? e.message() : std::string{};
 }
 
 } // namespace
@@ -119,7 +141,7 @@ bool OpenDocument(AppContext& ctx, const std::filesystem::path& path,
     return true;
 }
 
-bool SaveDocument(AppContext& ctx, const std::filesystem::path& path) {
+bool SaveDocument(AppContext& ctx, const std::filesystem::path& path, std::string* why) {
     auto& doc = ctx.doc;
     const auto previousSaved = doc.saved;
     const auto previousCompanion = doc.savedCompanion;
@@ -127,16 +149,15 @@ bool SaveDocument(AppContext& ctx, const std::filesystem::path& path) {
     StoreModelInfo(ctx.model, doc.working);
     doc.savedCompanion = doc.workingCompanion;
     doc.saved = doc.working;
-    const bool testMode = doc.factory.TestModeEnabled;
-    if (testMode)
+    if (doc.factory.TestModeEnabled)
         doc.factory.SavedTestData = doc.factory.TestData;
 
-    if (!writeBytes(path, SerializeCodePlug(doc.saved)) ||
-        !writeBytes(CompanionPath(path), SerializeCompanion(doc.savedCompanion)) ||
-        (testMode && !WriteTedFile(TedPath(path), doc.factory.SavedTestData))) {
+    if (const auto failure = writeFiles(doc, path); !failure.empty()) {
         doc.saved = previousSaved;
         doc.savedCompanion = previousCompanion;
         doc.factory.SavedTestData = previousTestData;
+        if (why)
+            *why = failure;
         ctx.say(ctx.texts.msg.FileError, Icon::Warning);
         return false;
     }

@@ -57,7 +57,7 @@ std::optional<orvik::radiosim::Memory> radioMemory(const std::optional<std::stri
     std::error_code ec;
     if (!file || !std::filesystem::exists(*file, ec))
         return orvik::radiosim::DemoMemory();
-    const auto bytes = orvik::ReadFileBytes(*file);
+    const auto bytes = orvik::ReadFileBytes(*file, orvik::radiosim::kMemorySize);
     if (!bytes || bytes->size() != orvik::radiosim::kMemorySize)
         return std::nullopt;
     orvik::radiosim::Memory m;

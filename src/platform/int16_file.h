@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <vector>
 
 namespace orvik {
 
@@ -10,7 +11,9 @@ namespace orvik {
 
 // Fills `values` from the start of the file; false when it is missing or too short.
 bool ReadInt16File(const std::filesystem::path& file, std::span<int16_t> values);
-// Writes `values`, then zeros up to `totalBytes`, as one whole file.
+// `values`, then zeros up to `totalBytes`.
+std::vector<uint8_t> Int16Record(std::span<const int16_t> values, std::size_t totalBytes);
+// Writes the record as one whole file.
 bool WriteInt16File(const std::filesystem::path& file, std::span<const int16_t> values,
                     std::size_t totalBytes);
 

@@ -72,8 +72,8 @@ bool ReadTedFile(const std::filesystem::path& file, TestItems& items) {
     return ReadInt16File(file, items);
 }
 
-bool WriteTedFile(const std::filesystem::path& file, const TestItems& items) {
-    return WriteInt16File(file, items, kTedFileSize);
+std::vector<uint8_t> TedFileBytes(const TestItems& items) {
+    return Int16Record(items, kTedFileSize);
 }
 
 } // namespace orvik

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <vector>
 
 // The radio's factory adjustment values: sixteen items, kept in a 16-byte block at
 // radio address 496 and, on service installations, beside each data file.
@@ -36,6 +37,7 @@ std::array<uint8_t, 16> PackTestBlock(const TestItems& items);
 // abc.dat goes with abc.ted.
 std::filesystem::path TedPath(const std::filesystem::path& dataFile);
 bool ReadTedFile(const std::filesystem::path& file, TestItems& items);
-bool WriteTedFile(const std::filesystem::path& file, const TestItems& items);
+// The file content; the data file's save writes it together with the others.
+std::vector<uint8_t> TedFileBytes(const TestItems& items);
 
 } // namespace orvik

@@ -49,7 +49,7 @@ class CliRadio : public ::testing::Test {
     RadioImage radioMemory() {
         sim->terminate();
         sim->exitStatus();
-        const auto bytes = ReadFileBytes(memoryFile);
+        const auto bytes = test::FileBytes(memoryFile);
         RadioImage m{};
         if (bytes && bytes->size() == m.size())
             std::copy(bytes->begin(), bytes->end(), m.begin());
@@ -117,7 +117,7 @@ TEST_F(CliRadio, ReadWriteReadRoundTrips) {
     ASSERT_EQ(cli({"read", "--port", device, "--yes", path("a.dat").string()}).status, 0);
     ASSERT_EQ(cli({"write", "--port", device, "--yes", path("a.dat").string()}).status, 0);
     ASSERT_EQ(cli({"read", "--port", device, "--yes", path("b.dat").string()}).status, 0);
-    EXPECT_EQ(ReadFileBytes(path("a.dat")), ReadFileBytes(path("b.dat")));
+    EXPECT_EQ(test::FileBytes(path("a.dat")), test::FileBytes(path("b.dat")));
 }
 
 TEST_F(CliRadio, PasswordAbsentGivenOrWrong) {
