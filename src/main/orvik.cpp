@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -131,6 +132,15 @@ int main(int argc, char** argv) {
                                  prompter.setParentWidget(window.get());
                              },
                          .showMainWindow = [&] { window->show(); }});
+    // For `make bench`: quit as soon as the main window stands idle, after opening every
+    // editor with ORVIK_BENCH=editors.
+    if (const QByteArray bench = qgetenv("ORVIK_BENCH"); !bench.isEmpty())
+        QTimer::singleShot(0, &app, [&, bench] {
+            if (bench == "editors")
+                for (const auto& [name, factory] : orvik::StandardEditors())
+                    window->OpenEditorWindow(name);
+            QTimer::singleShot(0, &app, &QApplication::quit);
+        });
     const int status = app.exec();
     orvik::ShutDown(ctx);
     return status;
