@@ -5,36 +5,22 @@
 #include "platform/file_io.h"
 
 #include <cstdlib>
-#include <unistd.h>
-
-namespace {
-
-const std::filesystem::path& folder() {
-    static const std::filesystem::path dir = [] {
-        std::string t = (std::filesystem::temp_directory_path() / "orvik-fuzz-XXXXXX").string();
-        return std::filesystem::path(::mkdtemp(t.data()));
-    }();
-    return dir;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     using namespace orvik;
     // The first 2019 bytes are the data file (or all of it when shorter), the rest the
     // companion; a data file of any other size is seldom worth the fuzzer's time.
     const std::size_t split = std::min<std::size_t>(size, 2019);
-    const auto file = folder() / "f.dat";
+    const auto file = fuzz::ScratchFolder() / "f.dat";
     WriteFileWhole(file, {data, split});
     WriteFileWhole(CompanionPath(file), {data + split, size - split});
 
     fuzz::FuzzApp app;
     if (!OpenDocument(app.ctx, file))
         return 0;
-    const auto opened = app.ctx.doc.working;
     if (!IsUnchanged(app.ctx.doc))
         std::abort();
-    const auto copy = folder() / "g.dat";
+    const auto copy = fuzz::ScratchFolder() / "g.dat";
     if (!SaveDocument(app.ctx, copy))
         std::abort();
     fuzz::FuzzApp again;

@@ -7,6 +7,8 @@
 #include "codeplug/models.h"
 #include "shell/main_texts.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,6 +37,20 @@ class NoLauncher : public ReleaseLauncher {
     std::string start(const std::filesystem::path&) override { return "not here"; }
     void endProcess() override {}
 };
+
+// A private folder for the files a target writes, in memory where the system has one: every
+// save syncs, and on a disk that would cost more than the rest of the run.
+inline std::filesystem::path ScratchFolder() {
+    static const std::filesystem::path dir = [] {
+        std::error_code ec;
+        const auto shm = std::filesystem::path("/dev/shm");
+        const auto base =
+            std::filesystem::is_directory(shm, ec) ? shm : std::filesystem::temp_directory_path();
+        std::string t = (base / "orvik-fuzz-XXXXXX").string();
+        return std::filesystem::path(::mkdtemp(t.data()));
+    }();
+    return dir;
+}
 
 struct FuzzApp {
     QuickPrompter prompter;

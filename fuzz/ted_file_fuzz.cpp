@@ -8,11 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     using namespace orvik;
-    static const auto dir = [] {
-        std::string t = (std::filesystem::temp_directory_path() / "orvik-ted-XXXXXX").string();
-        return std::filesystem::path(::mkdtemp(t.data()));
-    }();
-    const auto ted = dir / "t.ted";
+    const auto ted = fuzz::ScratchFolder() / "t.ted";
     WriteFileWhole(ted, {data, size});
     TestItems items{};
     const bool read = ReadTedFile(ted, items);
