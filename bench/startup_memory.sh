@@ -9,7 +9,7 @@ runs=${1:-9}
 bin=build/bin
 bare=build/bench/bench_bare_main_window
 work=$(mktemp -d)
-trap 'kill $sim 2>/dev/null || true; rm -rf "$work"' EXIT
+trap '[ -z "$sim" ] || { kill $sim; wait $sim; } 2>/dev/null || true; rm -rf "$work"' EXIT
 sim=
 [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work/xdg}
