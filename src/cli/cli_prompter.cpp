@@ -2,6 +2,8 @@
 
 #include "app/app_context.h"
 
+#include <algorithm>
+
 namespace orvik {
 namespace {
 
@@ -29,6 +31,10 @@ bool CliPrompter::confirm(const std::string& question) {
 
 Answer CliPrompter::message(const std::string& text, Icon, Buttons buttons, const std::string&) {
     const std::string shown = withoutCarriageReturns(text);
+    if (std::find(heldTexts_.begin(), heldTexts_.end(), text) != heldTexts_.end()) {
+        held_.push_back(shown);
+        return Answer::Ok;
+    }
     const bool retryQuestion =
         ctx_ && text == ctx_->tr(ctx_->texts.msg.CheckConnection) && buttons == Buttons::OkCancel;
     if (retryQuestion) {

@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace orvik {
 
@@ -25,6 +27,10 @@ class CliPrompter : public Prompter {
     // The context whose language and texts the questions are recognised by.
     void attach(const AppContext& ctx) { ctx_ = &ctx; }
 
+    // A message with this text is kept back rather than printed, until taken.
+    void holdBack(std::string text) { heldTexts_.push_back(std::move(text)); }
+    std::vector<std::string> takeHeldBack() { return std::exchange(held_, {}); }
+
     Answer message(const std::string& text, Icon icon, Buttons buttons,
                    const std::string& title = {}) override;
     std::optional<std::string> saveFileName(const std::string&, const std::string&,
@@ -41,6 +47,8 @@ class CliPrompter : public Prompter {
     bool yes_;
     int retriesLeft_;
     Terminal terminal_;
+    std::vector<std::string> heldTexts_;
+    std::vector<std::string> held_;
 };
 
 } // namespace orvik

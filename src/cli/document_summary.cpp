@@ -4,10 +4,40 @@
 #include "codeplug/freq_codec.h"
 #include "codeplug/models.h"
 #include "codeplug/tone_codec.h"
+#include "link/channel_block.h"
+
+#include <algorithm>
 
 #include <sstream>
 
 namespace orvik {
+
+namespace {
+
+std::string storedFrequency(const ChannelRecord& c, const std::string& field) {
+    return field == "RX" ? c.RxFrequency.value() : c.TxFrequency.value();
+}
+
+// The display text, or the stored text named as broken rather than shown as the band edge.
+std::string frequencyText(AppContext& ctx, const ChannelRecord& c, const std::string& field) {
+    const auto faults = UnsendableFrequencies(c);
+    if (std::find(faults.begin(), faults.end(), field) != faults.end())
+        return "\"" + storedFrequency(c, field) + "\" (not a number)";
+    return FreqStoredToText(ctx, storedFrequency(c, field));
+}
+
+} // namespace
+
+std::vector<std::string> FrequencyFaults(const CodePlug& plug) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < plug.ChannelCount; ++i) {
+        const auto& c = plug.Channels[i];
+        for (const auto& field : UnsendableFrequencies(c))
+            lines.push_back("CH" + std::to_string(c.ChannelNumber) + " " + field + " frequency \"" +
+                            storedFrequency(c, field) + "\" is not a number");
+    }
+    return lines;
+}
 
 std::string DocumentSummary(AppContext& ctx) {
     const auto& p = ctx.doc.working;
@@ -21,9 +51,9 @@ std::string DocumentSummary(AppContext& ctx) {
       << "Channels:   " << p.ChannelCount << " of 16\n";
     for (int i = 0; i < p.ChannelCount; ++i) {
         const auto& c = p.Channels[i];
-        const auto tx = FreqStoredToText(ctx, c.TxFrequency.value());
-        s << "  CH" << c.ChannelNumber << "  RX " << FreqStoredToText(ctx, c.RxFrequency.value())
-          << "  TX " << (tx.empty() ? "none     " : tx) << "  decode "
+        const auto tx = frequencyText(ctx, c, "TX");
+        s << "  CH" << c.ChannelNumber << "  RX " << frequencyText(ctx, c, "RX") << "  TX "
+          << (tx.empty() ? "none     " : tx) << "  decode "
           << ToneCodeToText(c.RxTone.value(), "None") << "  encode "
           << ToneCodeToText(c.TxTone.value(), "None") << "\n";
     }

@@ -152,6 +152,9 @@ std::optional<std::string> CodePlugDefect(const CodePlug& plug) {
     if (outside(plug.FleetSyncListCount, kMaxFleetSyncEntries))
         return "FleetSync list count " + std::to_string(plug.FleetSyncListCount) +
                " is outside 0..8";
+    // Any other band code would silently open as the UHF band.
+    if (outside(plug.BandCode, 2))
+        return "band code " + std::to_string(plug.BandCode) + " is outside 0..2";
     std::bitset<kMaxChannels + 1> seen;
     for (int i = 0; i < plug.ChannelCount; ++i) {
         const int n = plug.Channels[i].ChannelNumber;

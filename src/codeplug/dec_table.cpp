@@ -7,7 +7,7 @@
 namespace orvik {
 
 bool LoadDecTable(DecTable& table, const std::filesystem::path& file) {
-    const auto bytes = ReadFileBytes(file);
+    const auto bytes = ReadFileBytes(file, kDecFileSize);
     if (!bytes || bytes->size() < kDecFileSize)
         return false;
     std::copy_n(bytes->begin(), kDecFileSize, table.raw.begin());

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <variant>
+#include <vector>
 
 namespace orvik {
 namespace {
@@ -21,7 +22,7 @@ struct LoadedFile {
 };
 
 CompanionSettings readCompanion(const std::filesystem::path& dataFile) {
-    const auto bytes = ReadFileBytes(CompanionPath(dataFile));
+    const auto bytes = ReadFileBytes(CompanionPath(dataFile), kCompanionFileSize);
     if (!bytes || bytes->size() != kCompanionFileSize)
         return {};
     return DeserializeCompanion(std::span<const uint8_t, kCompanionFileSize>(bytes->data(), 6));
@@ -32,7 +33,7 @@ std::variant<LoadedFile, LoadError> readDataFile(const std::filesystem::path& pa
     std::error_code ec;
     if (!std::filesystem::exists(path, ec))
         return LoadError::Missing;
-    const auto bytes = ReadFileBytes(path);
+    const auto bytes = ReadFileBytes(path, kCodePlugFileSize);
     if (!bytes)
         return LoadError::Unreadable;
     if (bytes->size() != kCodePlugFileSize)
@@ -71,17 +72,6 @@ void finishLoad(AppContext& ctx, const LoadedFile& f) {
     }
 }
 
-// Without test data of its own, a document leaves no .ted behind: one left from the file
-// it replaces would hand that file's calibration to this document when it is opened.
-bool writeTestDataCompanion(const std::filesystem::path& dataFile, const FactoryTestData& f) {
-    const auto ted = TedPath(dataFile);
-    if (f.SavedTestDataValid)
-        return WriteTedFile(ted, f.SavedTestData);
-    std::error_code ec;
-    std::filesystem::remove(ted, ec);
-    return !ec;
-}
-
 bool loadTemplateFile(AppContext& ctx, const std::filesystem::path& path, bool fallback) {
     auto result = readDataFile(path);
     if (auto* e = std::get_if<LoadError>(&result)) {
@@ -98,9 +88,39 @@ bool loadTemplateFile(AppContext& ctx, const std::filesystem::path& path, bool f
     return true;
 }
 
-template <std::size_t N>
-bool writeBytes(const std::filesystem::path& p, const std::array<uint8_t, N>& b) {
-    return WriteFileWhole(p, std::span<const uint8_t>(b.data(), b.size()));
+// x.NVD is its own companion (and x.ted its own test-data file): such a save would write
+// the companion over the data file just written.
+bool namesCollide(const std::vector<std::filesystem::path>& names) {
+    for (std::size_t i = 0; i < names.size(); ++i)
+        for (std::size_t j = i + 1; j < names.size(); ++j)
+            if (names[i].lexically_normal() == names[j].lexically_normal())
+                return true;
+    return false;
+}
+
+std::string writeFiles(const Document& doc, const std::filesystem::path& path) {
+    const FactoryTestData& factory = doc.factory;
+    std::vector<std::filesystem::path> names{path, CompanionPath(path)};
+    if (factory.TestModeEnabled)
+        names.push_back(TedPath(path));
+    if (namesCollide(names))
+        return "its companion file would be the data file itself";
+    const auto plug = SerializeCodePlug(doc.saved);
+    const auto companion = SerializeCompanion(doc.savedCompanion);
+    const auto ted = TedFileBytes(factory.SavedTestData);
+    std::vector<FileWrite> files{{names[0], plug}, {names[1], companion}};
+    const bool withTed = factory.TestModeEnabled && factory.SavedTestDataValid;
+    if (withTed)
+        files.push_back({names[2], ted});
+    if (const auto e = WriteFilesTogether(files))
+        return e.message();
+    // Without test data of its own, a document leaves no .ted behind: one left from the file
+    // it replaces would hand that file's calibration to this document when it is opened.
+    if (factory.TestModeEnabled && !withTed) {
+        std::error_code ec;
+        std::filesystem::remove(names[2], ec);
+    }
+    return {};
 }
 
 } // namespace
@@ -137,7 +157,7 @@ bool OpenDocument(AppContext& ctx, const std::filesystem::path& path,
     return true;
 }
 
-bool SaveDocument(AppContext& ctx, const std::filesystem::path& path) {
+bool SaveDocument(AppContext& ctx, const std::filesystem::path& path, std::string* why) {
     auto& doc = ctx.doc;
     const auto previousSaved = doc.saved;
     const auto previousCompanion = doc.savedCompanion;
@@ -145,18 +165,17 @@ bool SaveDocument(AppContext& ctx, const std::filesystem::path& path) {
     StoreModelInfo(ctx.model, doc.working);
     doc.savedCompanion = doc.workingCompanion;
     doc.saved = doc.working;
-    const bool testMode = doc.factory.TestModeEnabled;
-    if (testMode) {
+    if (doc.factory.TestModeEnabled) {
         doc.factory.SavedTestData = doc.factory.TestData;
         doc.factory.SavedTestDataValid = doc.factory.TestDataValid;
     }
 
-    if (!writeBytes(path, SerializeCodePlug(doc.saved)) ||
-        !writeBytes(CompanionPath(path), SerializeCompanion(doc.savedCompanion)) ||
-        (testMode && !writeTestDataCompanion(path, doc.factory))) {
+    if (const auto failure = writeFiles(doc, path); !failure.empty()) {
         doc.saved = previousSaved;
         doc.savedCompanion = previousCompanion;
         doc.factory = previousFactory;
+        if (why)
+            *why = failure;
         ctx.say(ctx.texts.msg.FileError, Icon::Warning);
         return false;
     }

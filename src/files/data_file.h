@@ -21,8 +21,9 @@ bool OpenDocument(AppContext& ctx, const std::filesystem::path& path,
                   const std::function<void()>& show = {});
 
 // Writes the document whole to `path` and its companion file beside it. A failure shows
-// "file error." and leaves the document counted as modified, and the previous file intact.
-bool SaveDocument(AppContext& ctx, const std::filesystem::path& path);
+// "file error.", tells `why` (when given), and leaves the document counted as modified and
+// every file on disk as it was.
+bool SaveDocument(AppContext& ctx, const std::filesystem::path& path, std::string* why = nullptr);
 
 // "Data File (*.dat)" in the current language.
 std::string DataFileFilter(const AppContext& ctx);

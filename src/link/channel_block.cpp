@@ -97,6 +97,16 @@ void EncodeChannelBlock(const ChannelRecord& ch, ChannelBlock block) {
     block[14] = static_cast<uint8_t>(std::max(call2 - 1, 0) << 4 | std::max(call1 - 1, 0));
 }
 
+std::vector<std::string> UnsendableFrequencies(const ChannelRecord& channel) {
+    std::vector<std::string> fields;
+    const std::pair<const char*, std::string> stored[] = {{"RX", channel.RxFrequency.value()},
+                                                          {"TX", channel.TxFrequency.value()}};
+    for (const auto& [field, text] : stored)
+        if (!text.empty() && text != "FFFFFFFF" && HzOfStored(text) == kNoFrequency)
+            fields.push_back(field);
+    return fields;
+}
+
 bool DecodeChannelBlock(ConstChannelBlock block, ChannelRecord& ch) {
     const auto rx = StoredOfHz(BigEndianAt(block, 0));
     if (!rx)

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace orvik {
 
@@ -14,6 +16,11 @@ using ConstChannelBlock = std::span<const uint8_t, 16>;
 
 // Every value is forced into its byte or bit field; byte 15 is left alone.
 void EncodeChannelBlock(const ChannelRecord& channel, ChannelBlock block);
+
+// The channel's frequency fields ("RX", "TX") whose stored text is neither none nor a
+// frequency: the encoder would send them as no frequency, so the radio would lack the channel
+// or its transmitter.
+std::vector<std::string> UnsendableFrequencies(const ChannelRecord& channel);
 
 // Fills the fields the block carries, or returns false without touching `channel` when the
 // block holds no receive frequency (such a channel does not exist).

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -32,7 +33,7 @@ std::optional<orvik::radiosim::Memory> radioMemory(const std::optional<std::stri
     std::error_code ec;
     if (!file || !std::filesystem::exists(*file, ec))
         return orvik::radiosim::DemoMemory();
-    const auto bytes = orvik::ReadFileBytes(*file);
+    const auto bytes = orvik::ReadFileBytes(*file, orvik::radiosim::kMemorySize);
     if (!bytes || bytes->size() != orvik::radiosim::kMemorySize)
         return std::nullopt;
     orvik::radiosim::Memory m;
@@ -133,6 +134,15 @@ int main(int argc, char** argv) {
         const auto path = std::filesystem::absolute(*options.file, ec);
         window->OpenFile(ec ? *options.file : path.string());
     }
+    // For `make bench`: quit as soon as the main window stands idle, after opening every
+    // editor with ORVIK_BENCH=editors.
+    if (const QByteArray bench = qgetenv("ORVIK_BENCH"); !bench.isEmpty())
+        QTimer::singleShot(0, &app, [&, bench] {
+            if (bench == "editors")
+                for (const auto& [name, factory] : orvik::StandardEditors())
+                    window->OpenEditorWindow(name);
+            QTimer::singleShot(0, &app, &QApplication::quit);
+        });
     const int status = app.exec();
     orvik::ShutDown(ctx);
     return status;

@@ -5,6 +5,7 @@
 #include "cli/cli_prompter.h"
 #include "cli/cli_text.h"
 #include "cli/document_summary.h"
+#include "cli/read_save.h"
 #include "files/data_file.h"
 #include "link/qt/qt_port_list.h"
 #include "link/qt/qt_reply_timer.h"
@@ -74,7 +75,10 @@ int main(int argc, char** argv) {
     orvik::AppContext ctx(folder, {prompter, launcher, orvik::AvailablePortNames});
     ctx.services.shortDate = orvik::SystemShortDate;
     prompter.attach(ctx);
-    orvik::StartUp(ctx);
+    const bool lookOnly = opts.command == orvik::CliOptions::Command::Show;
+    orvik::StartUp(ctx, {}, lookOnly ? orvik::SettingsWrites::None : orvik::SettingsWrites::Store);
+    // A read is complete once its file is saved.
+    prompter.holdBack(ctx.tr(ctx.texts.msg.ReadCompleted));
     ctx.settings.CommPort = opts.port; // used as given: a pseudo-terminal works too
     if (opts.password)
         ctx.link.EnteredPassword = *opts.password;
@@ -118,6 +122,12 @@ int main(int argc, char** argv) {
     case orvik::CliOptions::Command::Write:
         if (!orvik::OpenDocument(ctx, opts.file))
             return kFailed;
+        if (const auto faults = orvik::FrequencyFaults(ctx.doc.working); !faults.empty()) {
+            for (const auto& fault : faults)
+                print(fault);
+            print(opts.file + " is not written to the radio.");
+            return kFailed;
+        }
         engine.startWrite();
         break;
     case orvik::CliOptions::Command::Info:
@@ -133,8 +143,12 @@ int main(int argc, char** argv) {
         app.exec();
 
     bool ok = outcome.value_or(false);
-    if (ok && opts.command == orvik::CliOptions::Command::Read)
-        ok = orvik::SaveDocument(ctx, opts.file);
+    if (ok && opts.command == orvik::CliOptions::Command::Read) {
+        const auto saved = orvik::SaveReadDocument(ctx, opts.file);
+        ok = saved.saved;
+        for (const auto& line : ok ? prompter.takeHeldBack() : saved.lines)
+            print(line);
+    }
     orvik::ShutDown(ctx);
     return ok ? kSuccess : kFailed;
 }

@@ -3,7 +3,6 @@
 #include "platform/file_io.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace orvik {
 
@@ -13,22 +12,26 @@ void DecodeInt16s(std::span<const uint8_t> bytes, std::span<int16_t> values) {
 }
 
 bool ReadInt16File(const std::filesystem::path& file, std::span<int16_t> values) {
-    const auto bytes = ReadFileBytes(file);
+    const auto bytes = ReadFileBytes(file, 2 * values.size());
     if (!bytes || bytes->size() < 2 * values.size())
         return false;
     DecodeInt16s(*bytes, values);
     return true;
 }
 
-bool WriteInt16File(const std::filesystem::path& file, std::span<const int16_t> values,
-                    std::size_t totalBytes) {
+std::vector<uint8_t> Int16Record(std::span<const int16_t> values, std::size_t totalBytes) {
     std::vector<uint8_t> bytes(std::max(totalBytes, 2 * values.size()), 0);
     for (std::size_t i = 0; i < values.size(); ++i) {
         const auto v = static_cast<uint16_t>(values[i]);
         bytes[2 * i] = static_cast<uint8_t>(v);
         bytes[2 * i + 1] = static_cast<uint8_t>(v >> 8);
     }
-    return WriteFileWhole(file, bytes);
+    return bytes;
+}
+
+bool WriteInt16File(const std::filesystem::path& file, std::span<const int16_t> values,
+                    std::size_t totalBytes) {
+    return WriteFileWhole(file, Int16Record(values, totalBytes));
 }
 
 } // namespace orvik

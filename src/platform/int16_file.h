@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <vector>
 
 namespace orvik {
 
@@ -12,7 +13,9 @@ namespace orvik {
 void DecodeInt16s(std::span<const uint8_t> bytes, std::span<int16_t> values);
 // Fills `values` from the start of the file; false when it is missing or too short.
 bool ReadInt16File(const std::filesystem::path& file, std::span<int16_t> values);
-// Writes `values`, then zeros up to `totalBytes`, as one whole file.
+// `values`, then zeros up to `totalBytes`.
+std::vector<uint8_t> Int16Record(std::span<const int16_t> values, std::size_t totalBytes);
+// Writes the record as one whole file.
 bool WriteInt16File(const std::filesystem::path& file, std::span<const int16_t> values,
                     std::size_t totalBytes);
 

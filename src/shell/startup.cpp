@@ -21,7 +21,7 @@ void validatePort(AppContext& ctx) {
 
 } // namespace
 
-void StartUp(AppContext& ctx, const StartUpWindowSteps& window) {
+void StartUp(AppContext& ctx, const StartUpWindowSteps& window, SettingsWrites writes) {
     ctx.versions = LoadVersionInfo(ctx.folder.versionRoot() / "Version.ini");
     ctx.model.QuietRangeCheck = 0;
     ctx.settings.SavedNumericLocale = ForceDecimalPoint();
@@ -34,9 +34,11 @@ void StartUp(AppContext& ctx, const StartUpWindowSteps& window) {
 
     ReadSetupIni(ctx.folder, ctx.settings);
     validatePort(ctx);
-    if (ctx.settings.FirstRun)
-        WriteSetupKey(ctx.folder, "IsFirstRun", "0");
-    WriteSetupKey(ctx.folder, "comPort", ctx.settings.CommPort);
+    if (writes == SettingsWrites::Store) {
+        if (ctx.settings.FirstRun)
+            WriteSetupKey(ctx.folder, "IsFirstRun", "0");
+        WriteSetupKey(ctx.folder, "comPort", ctx.settings.CommPort);
+    }
 
     ctx.doc.factory = FactoryTestData{};
     ctx.doc.factory.TestModeEnabled = LoadTestMode(ctx.folder.dir);

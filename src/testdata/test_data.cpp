@@ -88,7 +88,7 @@ std::filesystem::path TedPath(const std::filesystem::path& dataFile) {
 }
 
 TedRead ReadTedFile(const std::filesystem::path& file, TestItems& items) {
-    const auto bytes = ReadFileBytes(file);
+    const auto bytes = ReadFileBytes(file, kTedFileSize);
     if (!bytes)
         return TedRead::Unreadable;
     if (bytes->size() != kTedFileSize)
@@ -97,8 +97,8 @@ TedRead ReadTedFile(const std::filesystem::path& file, TestItems& items) {
     return TedRead::Ok;
 }
 
-bool WriteTedFile(const std::filesystem::path& file, const TestItems& items) {
-    return WriteInt16File(file, items, kTedFileSize);
+std::vector<uint8_t> TedFileBytes(const TestItems& items) {
+    return Int16Record(items, kTedFileSize);
 }
 
 } // namespace orvik

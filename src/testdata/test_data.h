@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <vector>
 
 // The radio's factory adjustment values: sixteen items, kept in a 16-byte block at
 // radio address 496 and, on service installations, beside each data file.
@@ -53,7 +54,7 @@ std::filesystem::path TedPath(const std::filesystem::path& dataFile);
 enum class TedRead { Ok, Unreadable, WrongSize };
 // Only a file of exactly 32 bytes is test data; `items` is untouched otherwise.
 TedRead ReadTedFile(const std::filesystem::path& file, TestItems& items);
-// Written whole beside the target and renamed over it.
-bool WriteTedFile(const std::filesystem::path& file, const TestItems& items);
+// The file content; the data file's save writes it together with the others.
+std::vector<uint8_t> TedFileBytes(const TestItems& items);
 
 } // namespace orvik

@@ -17,6 +17,8 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cstdlib>
 
 namespace orvik {
 namespace {
@@ -55,7 +57,7 @@ class CliRadio : public ::testing::Test {
     RadioImage radioMemory() {
         sim->terminate();
         sim->exitStatus();
-        const auto bytes = ReadFileBytes(memoryFile);
+        const auto bytes = test::FileBytes(memoryFile);
         RadioImage m{};
         if (bytes && bytes->size() == m.size())
             std::copy(bytes->begin(), bytes->end(), m.begin());
@@ -162,7 +164,7 @@ TEST_F(CliRadio, ReadWriteReadRoundTrips) {
     ASSERT_EQ(cli({"read", "--port", device, "--yes", path("a.dat").string()}).status, 0);
     ASSERT_EQ(cli({"write", "--port", device, "--yes", path("a.dat").string()}).status, 0);
     ASSERT_EQ(cli({"read", "--port", device, "--yes", path("b.dat").string()}).status, 0);
-    EXPECT_EQ(ReadFileBytes(path("a.dat")), ReadFileBytes(path("b.dat")));
+    EXPECT_EQ(test::FileBytes(path("a.dat")), test::FileBytes(path("b.dat")));
 }
 
 TEST_F(CliRadio, PasswordAbsentGivenOrWrong) {
@@ -259,6 +261,84 @@ TEST_F(CliRadio, WriteRefusesAFileItCannotOpen) {
     const auto r = cli({"write", "--port", device, "--yes", path("short.dat").string()});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.out.find("file version error."), std::string::npos) << r.out;
+}
+
+// A read is complete only once its file is saved; otherwise the data read is kept elsewhere.
+TEST_F(CliRadio, ReadThatCannotBeSavedKeepsARecoveryFile) {
+    startRadio();
+    std::filesystem::create_directory(path("taken.dat"));
+    const auto r = cli({"read", "--port", device, "--yes", path("taken.dat").string()});
+    EXPECT_EQ(r.status, 1) << r.out << r.err;
+    EXPECT_EQ(r.out.find("Read Data Completed."), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(path("taken.dat").string() + " could not be written: "), std::string::npos)
+        << r.out;
+    const auto recovery = path("taken-recovered.dat");
+    EXPECT_NE(r.out.find("kept in " + recovery.string()), std::string::npos) << r.out;
+    EXPECT_EQ(openedFile(recovery).MessageLine1.value(), "FIELD");
+}
+
+// A frequency that is no number is named, never shown as the band edge nor silently left
+// out of the radio.
+TEST_F(CliRadio, FrequencyThatIsNoNumberIsNamed) {
+    auto doc = fieldDocument();
+    doc.Channels[1].RxFrequency.set("44A00000");
+    test::WritePlug(path("bad.dat"), doc);
+    const auto show = cli({"show", path("bad.dat").string()});
+    EXPECT_EQ(show.status, 0);
+    EXPECT_NE(show.out.find("CH2  RX \"44A00000\" (not a number)"), std::string::npos) << show.out;
+    EXPECT_EQ(show.out.find("Not IsNumeric"), std::string::npos) << show.out;
+
+    startRadio();
+    const auto write = cli({"write", "--port", device, "--yes", path("bad.dat").string()});
+    EXPECT_EQ(write.status, 1);
+    EXPECT_NE(write.out.find("CH2 RX frequency \"44A00000\" is not a number"), std::string::npos)
+        << write.out;
+    EXPECT_EQ(write.out.find("Write Data Completed."), std::string::npos) << write.out;
+    EXPECT_EQ(radioMemory(), test::RadioMemoryHolding(fieldDocument()));
+}
+
+// Looking at a file leaves every settings file of the program folder as it was.
+TEST_F(CliRadio, ShowWritesNoSettingsFile) {
+    test::WritePlug(path("in.dat"), fieldDocument());
+    const auto identity = [&] {
+        std::vector<std::pair<std::string, std::filesystem::file_time_type>> files;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(app.bin()))
+            files.emplace_back(e.path().string(), e.last_write_time());
+        std::sort(files.begin(), files.end());
+        return files;
+    };
+    const auto before = identity();
+    EXPECT_EQ(cli({"show", path("in.dat").string()}).status, 0);
+    EXPECT_EQ(identity(), before);
+}
+
+// A folder where a file belongs is refused with a message by every program, never a crash.
+TEST_F(CliRadio, ProgramsGivenAFolderForAFileRefuseIt) {
+    const auto folder = path("folder.dat");
+    std::filesystem::create_directory(folder);
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    struct Case {
+        std::string program;
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const std::string bin = ORVIK_BIN_DIR;
+    const std::string appDir = app.bin().string();
+    const Case cases[] = {
+        {bin + "/orvik-cli", {"--app-dir", appDir, "show", folder.string()}, "file error."},
+        {bin + "/orvik-cli",
+         {"--app-dir", appDir, "write", "--port", "x", folder.string()},
+         "file error."},
+        {bin + "/orvik-radiosim", {"--memory", folder.string()}, "cannot read"},
+        {bin + "/orvik",
+         {"--app-dir", appDir, "--virtual-radio", folder.string()},
+         "is not a virtual radio memory file"},
+    };
+    for (const auto& c : cases) {
+        const auto r = test::RunProgram(c.program, c.args);
+        EXPECT_EQ(r.status, 1) << c.program << r.out << r.err;
+        EXPECT_NE((r.out + r.err).find(c.message), std::string::npos) << r.out << r.err;
+    }
 }
 
 } // namespace

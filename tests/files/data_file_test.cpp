@@ -89,6 +89,8 @@ TEST_F(DataFile, RefusedFilesLeaveTheDocumentAlone) {
          "file error."},
         {"channel number 17", corrupt([](CodePlug& p) { p.Channels[1].ChannelNumber = 17; }),
          "file error."},
+        {"band code 3", corrupt([](CodePlug& p) { p.BandCode = 3; }), "file error."},
+        {"band code -1", corrupt([](CodePlug& p) { p.BandCode = -1; }), "file error."},
         {"channel twice", corrupt([](CodePlug& p) { p.Channels[1].ChannelNumber = 1; }),
          "file error."},
     };
@@ -126,7 +128,7 @@ TEST_F(DataFile, SaveOverALongerFileLeavesExactly2019Bytes) {
 TEST_F(DataFile, FailedSaveKeepsThePreviousFileAndTheModifiedState) {
     const auto target = file("keep.dat");
     WritePlug(target, SamplePlug());
-    const auto before = ReadFileBytes(target);
+    const auto before = test::FileBytes(target);
     ctx.doc.working = SamplePlug();
     ctx.doc.working.MessageLine1.set("CHANGED");
     ctx.doc.DocumentUntitled = true;
@@ -143,7 +145,7 @@ TEST_F(DataFile, FailedSaveKeepsThePreviousFileAndTheModifiedState) {
 
     EXPECT_FALSE(saved);
     EXPECT_EQ(app.prompter.shown, std::vector<std::string>{"file error."});
-    EXPECT_EQ(ReadFileBytes(target), before);
+    EXPECT_EQ(test::FileBytes(target), before);
     EXPECT_FALSE(IsUnchanged(ctx.doc));
     EXPECT_TRUE(ctx.doc.DocumentUntitled);
     for (const auto& entry : std::filesystem::directory_iterator(app.root.path()))

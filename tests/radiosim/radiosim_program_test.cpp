@@ -1,7 +1,7 @@
 #include "radiosim/sim_process.h"
 #include "support/temp_dir.h"
 
-#include "platform/file_io.h"
+#include "support/plug_files.h"
 
 #include <gtest/gtest.h>
 
@@ -64,11 +64,11 @@ TEST_F(RadiosimProgram, ServesAWholeTransferAndKeepsTheMemoryFile) {
     EXPECT_EQ(line.exchange({0x85, 2, 0x06}, 1), kAck);
     EXPECT_EQ(line.exchange(kLeave, 1), kAck);
     // Saved before the last acknowledge left.
-    EXPECT_EQ(ReadFileBytes(memoryFile()), expected);
+    EXPECT_EQ(orvik::test::FileBytes(memoryFile()), expected);
 
     sim.terminate();
     EXPECT_EQ(sim.exitStatus(), 0);
-    EXPECT_EQ(ReadFileBytes(memoryFile()), expected);
+    EXPECT_EQ(orvik::test::FileBytes(memoryFile()), expected);
 }
 
 TEST_F(RadiosimProgram, NewMemoryFileIsWrittenAtExit) {
@@ -79,7 +79,7 @@ TEST_F(RadiosimProgram, NewMemoryFileIsWrittenAtExit) {
     Bytes expected(1024, 0xFF);
     expected[492] = 'A';
     expected[493] = 'B';
-    EXPECT_EQ(ReadFileBytes(memoryFile()), expected);
+    EXPECT_EQ(orvik::test::FileBytes(memoryFile()), expected);
 }
 
 TEST_F(RadiosimProgram, ClientMayCloseAndComeBack) {
@@ -131,7 +131,7 @@ TEST_F(RadiosimProgram, HelpAndBrokenMemoryFile) {
     SimProcess broken({"--memory", memoryFile().string()});
     EXPECT_EQ(broken.restOfOutput(), "");
     EXPECT_EQ(broken.exitStatus(), 1);
-    EXPECT_EQ(ReadFileBytes(memoryFile())->size(), 1000u);
+    EXPECT_EQ(orvik::test::FileBytes(memoryFile())->size(), 1000u);
 }
 
 } // namespace

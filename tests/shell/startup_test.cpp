@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <functional>
+#include <sys/stat.h>
 
 namespace orvik {
 namespace {
@@ -85,6 +87,37 @@ TEST(StartUp, DamagedTemplateIsReportedInWords) {
     app.start();
     EXPECT_EQ(app.prompter.shown, std::vector<std::string>{"file version error."});
     EXPECT_EQ(app.ctx.doc.working.ChannelCount, 0) << "the coded defaults stay";
+}
+
+// A folder or a FIFO where a settings file belongs is read as no file at all,
+// and a settings file that cannot be rewritten costs nothing but the setting.
+TEST(StartUp, WhatIsNoFileCountsAsAMissingOne) {
+    const char* files[] = {"language/mysetup.ini", "Setting.ini",      "dec.tbl",
+                           "../Version.ini",       "Init/RM40A_2.dat", "TestData.ini"};
+    struct Replacement {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+    };
+    const Replacement replacements[] = {
+        {"directory", [](const auto& p) { std::filesystem::create_directory(p); }},
+        {"FIFO", [](const auto& p) { ::mkfifo(p.c_str(), 0600); }},
+    };
+    for (const char* file : files) {
+        TestApp missing;
+        std::filesystem::remove(missing.bin() / file);
+        missing.start();
+        for (const auto& r : replacements) {
+            TestApp app;
+            const auto path = app.bin() / file;
+            std::filesystem::remove(path);
+            r.make(path);
+            app.start();
+            ShutDown(app.ctx);
+            EXPECT_EQ(app.prompter.shown, missing.prompter.shown) << file << " " << r.name;
+            EXPECT_EQ(app.ctx.doc.working, missing.ctx.doc.working) << file << " " << r.name;
+            EXPECT_EQ(app.ctx.settings.RadioFlags, missing.ctx.settings.RadioFlags) << file;
+        }
+    }
 }
 
 TEST(StartUp, DecTableEntries) {

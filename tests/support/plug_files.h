@@ -5,6 +5,7 @@
 #include "platform/file_io.h"
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 namespace orvik::test {
@@ -45,6 +46,11 @@ inline CodePlug RadioReadyPlug() {
 
 inline void WritePlug(const std::filesystem::path& file, const CodePlug& plug) {
     WriteFileWhole(file, SerializeCodePlug(plug));
+}
+
+// The whole of a test's own small file.
+inline std::optional<std::vector<uint8_t>> FileBytes(const std::filesystem::path& file) {
+    return ReadFileBytes(file, kTextFileLimit);
 }
 
 inline void WriteBytes(const std::filesystem::path& file, const std::vector<uint8_t>& bytes) {

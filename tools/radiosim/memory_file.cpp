@@ -10,7 +10,7 @@ std::string LoadMemoryFile(const std::filesystem::path& file, Memory& memory) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec) && !ec)
         return {};
-    const auto bytes = ReadFileBytes(file);
+    const auto bytes = ReadFileBytes(file, memory.size());
     if (!bytes)
         return "cannot read " + file.string();
     if (bytes->size() != memory.size())

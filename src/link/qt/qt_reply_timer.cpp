@@ -4,6 +4,9 @@ namespace orvik {
 
 QtReplyTimer::QtReplyTimer() {
     timer_.setSingleShot(true);
+    // A coarse timer may fire up to 5 % early, cutting off a radio that answers within the
+    // protocol's limit.
+    timer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
         if (onExpired)
             onExpired();

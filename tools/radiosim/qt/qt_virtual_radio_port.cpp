@@ -17,11 +17,13 @@ void QtVirtualRadioPort::write(std::span<const uint8_t> bytes) {
     VirtualRadioPort::write(bytes);
     saveAfterWrite();
     const auto wire = WireTime(bytes.size() + pending() - before);
-    const int ms =
-        pace_
-            ? static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(wire).count())
-            : 0;
-    QTimer::singleShot(ms, this, [this] { deliver(); });
+    auto delay = radio_.faults().replyDelay;
+    if (pace_)
+        delay += std::chrono::duration_cast<std::chrono::milliseconds>(wire);
+    // Precise, like the program's reply timer, so that a radio answering just inside the
+    // limit is heard.
+    QTimer::singleShot(static_cast<int>(delay.count()), Qt::PreciseTimer, this,
+                       [this] { deliver(); });
 }
 
 // Once a write transfer has left programming mode the memory goes to its file, so the

@@ -8,8 +8,9 @@
 
 namespace orvik::radiosim {
 
-// The virtual radio on the program's event loop: replies arrive after the time the bytes
-// would take on a 9600-baud cable, and the memory can live in a file between runs.
+// The virtual radio on the program's event loop: replies arrive after the radio's reply delay
+// and the time the bytes would take on a 9600-baud cable, and the memory can live in a file
+// between runs.
 class QtVirtualRadioPort : public QObject, public VirtualRadioPort {
   public:
     // The name the port list shows for it.

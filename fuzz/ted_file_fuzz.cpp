@@ -1,0 +1,20 @@
+// A .ted companion as it comes, read beside a valid data file on a service installation.
+#include "files/data_file.h"
+#include "fuzz_context.h"
+#include "platform/file_io.h"
+#include "testdata/test_data.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    using namespace orvik;
+    const auto ted = fuzz::ScratchFolder() / "t.ted";
+    WriteFileWhole(ted, {data, size});
+    TestItems items{};
+    const bool read = ReadTedFile(ted, items);
+    if (read != (size >= kTedFileSize))
+        std::abort();
+    if (read && TedFileBytes(items) != std::vector<uint8_t>(data, data + kTedFileSize))
+        std::abort();
+    return 0;
+}
