@@ -122,6 +122,7 @@ void LoadMainTexts(Texts& texts) {
     loadShellTexts(texts.main);
     loadAboutTexts(texts.main);
     loadMenuCaptions(texts.main);
+    LoadFleetSyncTexts(texts.fleetSync);
     loadEmbMsgTexts(texts.emb);
 }
 

@@ -2,6 +2,7 @@
 
 #include "editors/qt/frm_emb_msg.h"
 #include "editors/qt/frm_emg.h"
+#include "editors/qt/frm_fleet_sync.h"
 
 namespace orvik {
 
@@ -9,6 +10,7 @@ EditorFactories StandardEditors() {
     return {
         {QStringLiteral("FrmEmbMsg"), [](AppContext& ctx) { return new FrmEmbMsg(ctx); }},
         {QStringLiteral("FrmEMG"), [](AppContext& ctx) { return new FrmEMG(ctx); }},
+        {QStringLiteral("FrmFleetSync"), [](AppContext& ctx) { return new FrmFleetSync(ctx); }},
     };
 }
 
