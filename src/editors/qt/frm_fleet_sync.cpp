@@ -1,7 +1,7 @@
 #include "editors/qt/frm_fleet_sync.h"
 
 #include "app/app_context.h"
-#include "editors/qt/fleet_cell_delegate.h"
+#include "editors/qt/fleet_cell_box.h"
 #include "platform/qt/dialog_layout.h"
 #include "platform/qt/twips.h"
 #include "platform/trap_errors.h"
@@ -30,7 +30,7 @@ QStringList entries(const std::vector<std::string>& list) {
     QStringList out;
     out.reserve(static_cast<qsizetype>(list.size()));
     for (const auto& s : list)
-        out.push_back(QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())));
+        out.push_back(QString::fromStdString(s));
     return out;
 }
 
@@ -79,7 +79,7 @@ FrmFleetSync::FrmFleetSync(AppContext& ctx, QWidget* parent) : QWidget(parent), 
 // The grid's edit box may lose its focus while the window goes away; it must not store
 // into a window that is no longer there. Whatever was typed was committed before a close.
 FrmFleetSync::~FrmFleetSync() {
-    cellDelegate_->Detach();
+    cellBox_->Detach();
 }
 
 void FrmFleetSync::buildFleetSyncTab(QWidget* page) {
@@ -122,9 +122,7 @@ void FrmFleetSync::buildFleetListTab(QWidget* page) {
     MSFlexGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     MSFlexGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     MSFlexGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    MSFlexGrid1->setEditTriggers(QAbstractItemView::CurrentChanged |
-                                 QAbstractItemView::AllEditTriggers);
-    MSFlexGrid1->setTabKeyNavigation(true);
+    MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MSFlexGrid1->setCornerButtonEnabled(false);
     for (int r = 0; r < kFleetListRows; ++r)
         for (int c = 0; c < 2; ++c)
@@ -145,11 +143,9 @@ void FrmFleetSync::buildFleetListTab(QWidget* page) {
                                       MSFlexGrid1->verticalHeader()->defaultSectionSize() +
                                   2 * MSFlexGrid1->frameWidth());
 
-    cellDelegate_ = new FleetCellDelegate(
-        ctx_.tr(t.All),
-        [this](int row, FleetColumn column, const QString& text) { StoreCell(row, column, text); },
-        MSFlexGrid1);
-    MSFlexGrid1->setItemDelegate(cellDelegate_);
+    cellBox_ = new FleetCellBox(
+        MSFlexGrid1, ctx_.tr(t.All),
+        [this](int row, FleetColumn column, const QString& text) { StoreCell(row, column, text); });
 
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(MSFlexGrid1);
@@ -239,7 +235,7 @@ void FrmFleetSync::StoreCell(int row, FleetColumn column, const QString& text) {
 }
 
 void FrmFleetSync::CommitPendingEdit() {
-    cellDelegate_->CommitOpenEdit();
+    cellBox_->Commit();
 }
 
 void FrmFleetSync::CommandClose_Click() {

@@ -16,7 +16,7 @@ class QTableWidget;
 namespace orvik {
 
 struct AppContext;
-class FleetCellDelegate;
+class FleetCellBox;
 
 // The radio's own FleetSync identity, its data parameters and the eight-row fleet list,
 // edited in place in the working code plug. A child of the main window's document area.
@@ -49,7 +49,7 @@ class FrmFleetSync : public QWidget, public EditorWindow {
     QCheckBox* Check1;
     QTableWidget* MSFlexGrid1;
     QLabel* cornerLabel_;
-    FleetCellDelegate* cellDelegate_;
+    FleetCellBox* cellBox_;
     QPushButton* CommandClose;
     QPushButton* CommandHelp;
 };
