@@ -124,6 +124,7 @@ void LoadMainTexts(Texts& texts) {
     loadMenuCaptions(texts.main);
     LoadFleetSyncTexts(texts.fleetSync);
     loadEmbMsgTexts(texts.emb);
+    LoadChannelTexts(texts.chan);
 }
 
 } // namespace orvik

@@ -1,5 +1,6 @@
 #include "shell/qt/standard_editors.h"
 
+#include "channels/qt/frm_comm_ch_info.h"
 #include "editors/qt/frm_emb_msg.h"
 #include "editors/qt/frm_emg.h"
 #include "editors/qt/frm_fleet_sync.h"
@@ -8,6 +9,7 @@ namespace orvik {
 
 EditorFactories StandardEditors() {
     return {
+        {QStringLiteral("frmCommChInfo"), [](AppContext& ctx) { return new frmCommChInfo(ctx); }},
         {QStringLiteral("FrmEmbMsg"), [](AppContext& ctx) { return new FrmEmbMsg(ctx); }},
         {QStringLiteral("FrmEMG"), [](AppContext& ctx) { return new FrmEMG(ctx); }},
         {QStringLiteral("FrmFleetSync"), [](AppContext& ctx) { return new FrmFleetSync(ctx); }},
