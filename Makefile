@@ -39,6 +39,8 @@ run: build
 clean:
 	rm -rf $(BUILD)
 
-# Times a full read and write against the paced virtual radio (not part of the tests).
+# Times a full read and write against the paced virtual radio, and the opening of the
+# FleetSync editor (not part of the tests).
 bench: build
 	bench/transfer_wire_time.sh 5
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/fleetsync_open

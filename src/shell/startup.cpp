@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "app/app_context.h"
+#include "channels/batch_items.h"
 #include "codeplug/models.h"
 #include "files/new_document.h"
 #include "files/versions.h"
@@ -45,6 +46,7 @@ void StartUp(AppContext& ctx, const StartUpWindowSteps& window) {
     LoadMainTexts(ctx.texts);
     if (window.createMainWindow)
         window.createMainWindow();
+    ctx.settings.BatchEditItems = LoadBatchItems(ctx.folder);
     ReadSettingFile(ctx.folder, ctx.settings);
     if (window.showMainWindow)
         window.showMainWindow();
