@@ -43,4 +43,4 @@ clean:
 # FleetSync editor (not part of the tests).
 bench: build
 	bench/transfer_wire_time.sh 5
-	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/fleetsync_open
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/fleetsync_open 2>/dev/null

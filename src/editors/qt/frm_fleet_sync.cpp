@@ -123,7 +123,6 @@ void FrmFleetSync::buildFleetListTab(QWidget* page) {
     MSFlexGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     MSFlexGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    MSFlexGrid1->setCornerButtonEnabled(false);
     for (int r = 0; r < kFleetListRows; ++r)
         for (int c = 0; c < 2; ++c)
             MSFlexGrid1->setItem(r, c, new QTableWidgetItem);
