@@ -27,9 +27,11 @@ FleetCellBox::FleetCellBox(QTableWidget* grid, std::string allText, Store store)
 }
 
 void FleetCellBox::Commit() {
-    if (!store_ || row_ < 0 || Text1->text() == shownText_)
+    const QString typed = Text1->text();
+    if (!store_ || row_ < 0 || typed == shownText_)
         return;
-    store_(row_ + 1, column(), Text1->text());
+    shownText_ = typed; // the box loses its focus to a message the store may show
+    store_(row_ + 1, column(), typed);
     shownText_ = grid_->item(row_, column_)->text();
     Text1->setText(shownText_);
 }
