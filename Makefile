@@ -39,8 +39,9 @@ run: build
 clean:
 	rm -rf $(BUILD)
 
-# Times a full read and write against the paced virtual radio, and the opening of the
-# FleetSync editor (not part of the tests).
+# Times a full read and write against the paced virtual radio, opening and redrawing the
+# channel grid, and opening the FleetSync editor (not part of the tests).
 bench: build
 	bench/transfer_wire_time.sh 5
-	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/fleetsync_open 2>/dev/null
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/orvik-bench-grid
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/orvik-bench-fleetsync 2>/dev/null

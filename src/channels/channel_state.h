@@ -11,6 +11,7 @@ namespace orvik {
 struct ChannelViews {
     std::function<void(int position)> reShowGrid; // the grid redraws one row
     std::function<void()> SetGridEditData;        // the detail editor shows CurrentRow again
+    std::function<void(int row)> selectGridRow;   // the grid moves to a row the detail editor chose
 };
 
 // The channel windows' shared place in the document and the one-record clipboard.

@@ -328,6 +328,13 @@ void frmMain::OpenEditorWindow(const QString& name) {
     editor->setObjectName(name);
     QMdiSubWindow* sub = mdiArea_->addSubWindow(editor);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // On X11 a child window closes on Ctrl+W as well, which is Write to Radio here.
+    if (QMenu* systemMenu = sub->systemMenu())
+        for (QAction* action : systemMenu->actions()) {
+            QList<QKeySequence> keys = action->shortcuts();
+            if (keys.removeAll(QKeySequence(QStringLiteral("Ctrl+W"))) > 0)
+                action->setShortcuts(keys);
+        }
     editor->show();
     mdiArea_->cascadeSubWindows();
     mdiArea_->setActiveSubWindow(sub);

@@ -156,6 +156,31 @@ TEST_F(Grid, ViewingAndLeavingEveryEditorChangesNothing) {
     EXPECT_TRUE(app.prompter.shown.empty());
 }
 
+TEST_F(Grid, TheDetailEditorFollowsTheGridAndTheGridFollowsIt) {
+    addChannel(2, "435.00000");
+    std::vector<int> detailShown; // the row the detail editor was asked to show, each time
+    ctx.chan.views.SetGridEditData = [&] { detailShown.push_back(ctx.chan.CurrentRow); };
+    open();
+    goTo(2, 1);
+    goTo(3, 1);
+    EXPECT_EQ(detailShown, (std::vector<int>{1, 2, 3})); // row 1 as the window opened
+
+    detailShown.clear();
+    goTo(2, kColTxPower); // an edit in the grid shows the channel again
+    key(Qt::Key_Return);
+    list("Combo2_0").setCurrentIndex(0);
+    key(Qt::Key_Return);
+    EXPECT_EQ(plug().Channels[0].TxPower, 0);
+    EXPECT_FALSE(detailShown.empty());
+    EXPECT_EQ(detailShown.back(), 2);
+
+    // The detail editor picks channel 7: the grid moves there.
+    ctx.chan.views.selectGridRow(7);
+    EXPECT_EQ(at().first, 7);
+    EXPECT_EQ(Text(window->windowTitle()), "Channel Information[Channel - 7]");
+    EXPECT_EQ(detailShown.back(), 7);
+}
+
 TEST_F(Grid, CaptionHeadingsAndListsInBothLanguages) {
     for (int language : {kEnglish, kChinese}) {
         ctx.lang.LanguageIndex = language;
