@@ -251,6 +251,22 @@ TEST_F(FleetSyncEditor, DamagedValuesShowNothingAndStayUntilChosen) {
     EXPECT_EQ(settings.OwnId, 9000);
 }
 
+// Eight entries on rows the grid cannot show (a damaged file) leave no room: the entry is
+// refused once, with a message, and nothing is lost.
+TEST_F(FleetSyncEditor, AFullListRefusesANewRowOnce) {
+    auto& plug = app.ctx.doc.working;
+    plug.FleetSyncListCount = 8;
+    for (auto& e : plug.FleetSyncList)
+        e = {0, 1, 1};
+    const CodePlug before = plug;
+    open();
+    typeInto(2, 0, "120");
+    EXPECT_EQ(app.prompter.shown,
+              std::vector<std::string>{"The fleet list already holds eight entries."});
+    EXPECT_EQ(cell(2, 0), "");
+    EXPECT_EQ(plug, before);
+}
+
 TEST_F(FleetSyncEditor, CaptionsInBothLanguages) {
     const struct {
         int language;
