@@ -126,6 +126,7 @@ void LoadMainTexts(Texts& texts) {
     LoadKeyAssignmTexts(texts.keys);
     LoadScanTexts(texts.scan);
     LoadDtmfTexts(texts.dtmf);
+    LoadFleetSyncTexts(texts.fleetSync);
     loadEmbMsgTexts(texts.emb);
     LoadTestDataTexts(texts.testData);
     LoadChannelTexts(texts.chan);

@@ -3,6 +3,7 @@
 #include "editors/key_assignm_texts.h"
 #include "editors/opt_features_texts.h"
 #include "channels/channel_texts.h"
+#include "editors/fleetsync_texts.h"
 #include "shell/main_texts.h"
 #include "shell/message_texts.h"
 #include "shell/scan_dtmf_texts.h"
@@ -22,6 +23,7 @@ struct Texts {
     ScanTexts scan;
     DtmfTexts dtmf;
     ChannelTexts chan;
+    FleetSyncTexts fleetSync;
 };
 
 } // namespace orvik

@@ -1,6 +1,7 @@
 #include "shell/qt/frm_main.h"
 
 #include "app/app_context.h"
+#include "channels/qt/frm_ch_batch.h"
 #include "channels/qt/frm_comm_ch_info.h"
 #include "files/data_file.h"
 #include "files/new_document.h"
@@ -392,6 +393,10 @@ void frmMain::connectCommands() {
                 [this, window] { OpenEditorWindow(window); });
     }
     on("mnuTestData", [this] { FrmTestData::ShowModal(ctx_, this); });
+    on("MnuBatch", [this] {
+        CommitOpenEditors();
+        FrmCHBatch(ctx_, this).exec();
+    });
     on("mnuEMG", [this] { ReadRMGDataFromRadio(); });
     on("mnuRadioInfo", [this] { engine_->startRadioInfo(false); });
     on("mnuReadFromRadio", [this] { engine_->startRead(); });

@@ -8,6 +8,7 @@
 #include "editors/qt/frm_key_assignm.h"
 #include "editors/qt/frm_opt_features.h"
 #include "editors/qt/frm_scan_info.h"
+#include "editors/qt/frm_fleet_sync.h"
 
 namespace orvik {
 
@@ -21,6 +22,7 @@ EditorFactories StandardEditors() {
         {QStringLiteral("FrmScanInfo"), [](AppContext& ctx) { return new FrmScanInfo(ctx); }},
         {QStringLiteral("FrmDTMF"), [](AppContext& ctx) { return new FrmDTMF(ctx); }},
         {QStringLiteral("FrmCHInfoEdit"), [](AppContext& ctx) { return new FrmCHInfoEdit(ctx); }},
+        {QStringLiteral("FrmFleetSync"), [](AppContext& ctx) { return new FrmFleetSync(ctx); }},
     };
 }
 
