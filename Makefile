@@ -4,7 +4,8 @@ SHELL := /bin/bash
 BUILD := build
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev libgtest-dev libgmock-dev \
-            libbenchmark-dev fonts-wqy-microhei xvfb xauth locales-all
+            libbenchmark-dev fonts-wqy-microhei xvfb xauth locales-all \
+            poppler-utils
 
 .PHONY: deps configure build test run bench clean
 

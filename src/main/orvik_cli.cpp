@@ -5,6 +5,7 @@
 #include "cli/cli_prompter.h"
 #include "cli/cli_text.h"
 #include "cli/document_summary.h"
+#include "cli/qt/cli_print.h"
 #include "files/data_file.h"
 #include "link/qt/qt_port_list.h"
 #include "link/qt/qt_reply_timer.h"
@@ -17,8 +18,10 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -32,10 +35,19 @@ void print(const std::string& text) {
     std::fflush(stdout);
 }
 
+// Printing lays out text in real fonts, so it needs a GUI application; no display is
+// needed for that, and nothing else does.
+std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv, bool gui) {
+    if (!gui)
+        return std::make_unique<QCoreApplication>(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)
         args.emplace_back(argv[i]);
@@ -45,6 +57,9 @@ int main(int argc, char** argv) {
         return kUsage;
     }
     const auto& opts = *parsed.options;
+    const auto application =
+        makeApplication(argc, argv, opts.command == orvik::CliOptions::Command::Print);
+    QCoreApplication& app = *application;
 
     orvik::ProgramFolder folder{QCoreApplication::applicationDirPath().toStdString(), "orvik"};
     if (!opts.appDir.empty())
@@ -100,6 +115,11 @@ int main(int argc, char** argv) {
     case orvik::CliOptions::Command::Info:
         engine.startRadioInfo(true);
         break;
+    case orvik::CliOptions::Command::Print: {
+        const int status = orvik::RunPrintCommand(ctx, opts);
+        orvik::ShutDown(ctx);
+        return status;
+    }
     case orvik::CliOptions::Command::Show:
         if (!orvik::OpenDocument(ctx, opts.file))
             return kFailed;

@@ -123,6 +123,7 @@ void LoadMainTexts(Texts& texts) {
     loadAboutTexts(texts.main);
     loadMenuCaptions(texts.main);
     loadEmbMsgTexts(texts.emb);
+    LoadPrintTexts(texts.print);
 }
 
 } // namespace orvik

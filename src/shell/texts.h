@@ -1,5 +1,6 @@
 #pragma once
 
+#include "print/print_texts.h"
 #include "shell/main_texts.h"
 #include "shell/message_texts.h"
 #include "shell/text_table.h"
@@ -11,6 +12,7 @@ struct Texts {
     MessageTexts msg;
     MainTexts main;
     EmbMsgTexts emb;
+    PrintTexts print;
 };
 
 } // namespace orvik
