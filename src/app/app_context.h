@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/window_hooks.h"
+#include "channels/channel_state.h"
 #include "codeplug/dec_table.h"
 #include "codeplug/document.h"
 #include "codeplug/model_state.h"
@@ -45,6 +46,7 @@ struct AppContext {
     VersionInfo versions;
     DecTable dec;
     WindowHooks windows;
+    ChannelState chan;
 
     const std::string& tr(const TextTable& t) const { return Tr(lang, t); }
     Answer say(const TextTable& t, Icon icon = Icon::None, Buttons buttons = Buttons::Ok) {

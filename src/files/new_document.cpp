@@ -14,6 +14,8 @@ void NewDocument(AppContext& ctx) {
     ctx.link.TransferKind = kNoTransfer;
     ctx.link.ReadState = 0;
     ctx.link.WriteState = 0;
+    ctx.chan.CurrentRow = 1;
+    ctx.chan.EditColumn = 0;
 
     ApplyCodedDefaults(doc.working);
     doc.radioInfo = NewRadioInfo(ctx.services.today());

@@ -124,6 +124,7 @@ void LoadMainTexts(Texts& texts) {
     loadMenuCaptions(texts.main);
     loadEmbMsgTexts(texts.emb);
     LoadPrintTexts(texts.print);
+    LoadChannelTexts(texts.chan);
 }
 
 } // namespace orvik

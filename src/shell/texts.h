@@ -1,5 +1,6 @@
 #pragma once
 
+#include "channels/channel_texts.h"
 #include "print/print_texts.h"
 #include "shell/main_texts.h"
 #include "shell/message_texts.h"
@@ -12,6 +13,7 @@ struct Texts {
     MessageTexts msg;
     MainTexts main;
     EmbMsgTexts emb;
+    ChannelTexts chan;
     PrintTexts print;
 };
 

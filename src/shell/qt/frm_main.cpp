@@ -1,6 +1,7 @@
 #include "shell/qt/frm_main.h"
 
 #include "app/app_context.h"
+#include "channels/qt/frm_comm_ch_info.h"
 #include "files/data_file.h"
 #include "files/new_document.h"
 #include "link/qt/qt_reply_timer.h"
@@ -379,6 +380,9 @@ void frmMain::connectCommands() {
     on("mnuWindowTileHorizontal", [this] { mdiArea_->tileSubWindows(); });
     on("mnuCloseAll", [this] { CloseCurAllWindows(); });
     on("mnuHelpAbout", [this] { showAbout(); });
+    for (const auto& [name, kind] : {std::pair{"MnuCHCut", 'X'}, std::pair{"MnuCHCopy", 'C'},
+                                     std::pair{"MnuCHPaste", 'V'}, std::pair{"MnuCHDelete", 'D'}})
+        on(name, [this, kind = kind] { channelClipboard(kind); });
 
     // The toolbar acts as its menu items, except New, which starts anew without asking.
     for (const auto& entry : kToolbar) {
@@ -471,6 +475,15 @@ void frmMain::treeItemClicked(QTreeWidgetItem* item) {
     const QString menuItem = item->data(0, Qt::UserRole + 1).toString();
     if (!menuItem.isEmpty())
         menus_[menuItem]->trigger();
+}
+
+// The clipboard commands act on the row of the channel grid, once every typed entry is
+// stored; a text box that has the focus takes these keys for its own text instead.
+void frmMain::channelClipboard(char kind) {
+    CommitOpenEditors();
+    if (QMdiSubWindow* sub = mdiArea_->activeSubWindow())
+        if (auto* grid = dynamic_cast<frmCommChInfo*>(sub->widget()))
+            grid->SetCHEdit(kind);
 }
 
 // Whatever is still being typed in an editor is applied before the write starts.

@@ -79,6 +79,7 @@ class frmMain : public QMainWindow {
     void showAbout();
     void treeItemClicked(QTreeWidgetItem* item);
     void writeToRadio();
+    void channelClipboard(char kind);
     TransferHooks transferHooks();
 
     AppContext& ctx_;

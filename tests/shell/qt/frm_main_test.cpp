@@ -86,12 +86,17 @@ TEST(MainWindow, WhatIsShownAndHidden) {
         for (const char* hidden :
              {"mnuWindowTileHorizontal", "mnuWindowTileVertical", "mnuWindowArrangeIcons",
               "mnuTools", "mnuFleetSync", "mnuTestFre", "mnuTest", "mnuMWriteToRadio", "MnuBatch",
-              "mnuLanguage", "mnuHelpTopic", "mnuCHEdit"})
+              "mnuLanguage", "mnuHelpTopic"})
             EXPECT_FALSE(b.item(hidden).isVisible()) << hidden;
         for (const char* shown : {"mnuFileNew", "mnuReadFromRadio", "mnuWriteToRadio", "mnuEMG",
                                   "mnuComm", "mnuHelpAbout"})
             EXPECT_TRUE(b.item(shown).isVisible()) << shown;
         EXPECT_FALSE(b.window->toolButton("MWriteRadio")->isVisible());
+        // The channel commands go with the channel grid, which opens with the document.
+        EXPECT_TRUE(b.item("mnuCHEdit").isVisible());
+        EXPECT_TRUE(b.window->toolButton("CHCut")->isVisible());
+        b.window->CloseCurAllWindows();
+        EXPECT_FALSE(b.item("mnuCHEdit").isVisible());
         EXPECT_FALSE(b.window->toolButton("CHCut")->isVisible());
         for (const char* checked : {"mnuTreeView", "mnuViewToolbar", "mnuViewStatusBar"})
             EXPECT_TRUE(b.item(checked).isChecked()) << checked;

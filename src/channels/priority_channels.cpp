@@ -1,0 +1,33 @@
+#include "channels/priority_channels.h"
+
+#include "app/app_context.h"
+#include "channels/channel_columns.h"
+
+#include <algorithm>
+
+namespace orvik {
+
+void RevalidatePriorityChannels(CodePlug& plug) {
+    const int used = std::clamp<int>(plug.ChannelCount, 0, kMaxChannels);
+    auto& entries = plug.Scan.PriorityChannels;
+    for (int group = 1; group <= int(entries.size()); ++group) {
+        auto& entry = entries[static_cast<std::size_t>(group - 1)];
+        if (FindChannelEntry(plug, ChannelNumberOf(group, entry)) != 0)
+            continue;
+        int16_t last = 255;
+        for (int i = 0; i < used; ++i) {
+            const int number = plug.Channels[static_cast<std::size_t>(i)].ChannelNumber;
+            if ((number - 1) / kPositionsPerGroup == group - 1 && number >= 1)
+                last = static_cast<int16_t>((number - 1) % kPositionsPerGroup + 1);
+        }
+        entry = last;
+    }
+}
+
+void ChannelTableChanged(AppContext& ctx) {
+    const auto& scanWindow = ctx.windows.channelTableChanged;
+    if (!scanWindow || !scanWindow())
+        RevalidatePriorityChannels(ctx.doc.working);
+}
+
+} // namespace orvik
