@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "editors/radio_info_rows.h"
+#include "print/channel_section.h"
 #include "print/record_text_utf8.h"
 
 #include <algorithm>
@@ -80,8 +81,10 @@ ReportSection RadioInfoSection(const AppContext& ctx) {
     return s;
 }
 
-std::vector<ReportSection> ComposeSections(const AppContext& ctx, const PrintSelection& ticked) {
+std::vector<ReportSection> ComposeSections(AppContext& ctx, const PrintSelection& ticked) {
     std::vector<ReportSection> out;
+    if (ticked[kPrintChannels])
+        out.push_back(ChannelSection(ctx));
     if (ticked[kPrintMessage])
         out.push_back(MessageSection(ctx));
     if (ticked[kPrintRadioInfo])

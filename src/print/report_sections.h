@@ -31,8 +31,9 @@ std::optional<PrintSelection> SectionsByName(std::string_view list);
 ReportHeader MakeReportHeader(const AppContext& ctx, std::string dateTime);
 
 // The ticked sections in the order the report prints them, each from the same texts and
-// values its editor shows, in the current language. Reads the document, never changes it.
-std::vector<ReportSection> ComposeSections(const AppContext& ctx, const PrintSelection& ticked);
+// values its editor shows, in the current language. Reads the document, never changes it
+// (the context is not const only because the shared text functions take it so).
+std::vector<ReportSection> ComposeSections(AppContext& ctx, const PrintSelection& ticked);
 
 ReportSection MessageSection(const AppContext& ctx);
 ReportSection RadioInfoSection(const AppContext& ctx);

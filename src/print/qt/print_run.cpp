@@ -25,7 +25,7 @@ std::string dateTimeText() {
 }
 
 // Composing reads only the document; should any part of it fail, nothing reaches paper.
-std::optional<Report> tryCompose(const AppContext& ctx, const PrintSelection& ticked,
+std::optional<Report> tryCompose(AppContext& ctx, const PrintSelection& ticked,
                                  QPagedPaintDevice& device) {
     try {
         return ComposeReport(ctx, ticked, device);
@@ -36,13 +36,12 @@ std::optional<Report> tryCompose(const AppContext& ctx, const PrintSelection& ti
 
 } // namespace
 
-Report ComposeReport(const AppContext& ctx, const PrintSelection& ticked,
-                     QPagedPaintDevice& device) {
+Report ComposeReport(AppContext& ctx, const PrintSelection& ticked, QPagedPaintDevice& device) {
     return LayOutReport(MakeReportHeader(ctx, dateTimeText()), ComposeSections(ctx, ticked),
                         MetricsOf(device));
 }
 
-bool PrintReportOn(const AppContext& ctx, const PrintSelection& ticked, QPrinter& printer) {
+bool PrintReportOn(AppContext& ctx, const PrintSelection& ticked, QPrinter& printer) {
     const auto report = tryCompose(ctx, ticked, printer);
     if (!report || !PaintReport(*report, printer)) {
         printer.abort();
@@ -51,7 +50,7 @@ bool PrintReportOn(const AppContext& ctx, const PrintSelection& ticked, QPrinter
     return true;
 }
 
-bool WriteReportPdf(const AppContext& ctx, const PrintSelection& ticked, const QString& path,
+bool WriteReportPdf(AppContext& ctx, const PrintSelection& ticked, const QString& path,
                     QString* error) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {

@@ -13,16 +13,15 @@ namespace orvik {
 struct AppContext;
 
 // The whole report laid out for `device`'s pages, before anything is painted.
-Report ComposeReport(const AppContext& ctx, const PrintSelection& ticked,
-                     QPagedPaintDevice& device);
+Report ComposeReport(AppContext& ctx, const PrintSelection& ticked, QPagedPaintDevice& device);
 
 // Prints the ticked sections as one job. A failure anywhere aborts the job, so the printer
 // gets the whole report or nothing.
-bool PrintReportOn(const AppContext& ctx, const PrintSelection& ticked, QPrinter& printer);
+bool PrintReportOn(AppContext& ctx, const PrintSelection& ticked, QPrinter& printer);
 
 // Writes the report as a PDF; the file appears only once it is complete. On failure
 // `error` says why and nothing is left at `path`.
-bool WriteReportPdf(const AppContext& ctx, const PrintSelection& ticked, const QString& path,
+bool WriteReportPdf(AppContext& ctx, const PrintSelection& ticked, const QString& path,
                     QString* error);
 
 } // namespace orvik
