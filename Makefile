@@ -40,6 +40,8 @@ run: build
 clean:
 	rm -rf $(BUILD)
 
-# Times a full read and write against the paced virtual radio (not part of the tests).
+# Times a full read and write against the paced virtual radio, then runs every program in
+# build/bench/bin (not part of the tests).
 bench: build
 	bench/transfer_wire_time.sh 5
+	@for b in $(BUILD)/bench/bin/*; do QT_QPA_PLATFORM=offscreen $$b || exit 1; done

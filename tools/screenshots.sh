@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Pictures of the main window in English and Chinese at 100 % and 200 % for the README.
+# Pictures of the main window and the editors in English and Chinese at 100 % and 200 % for the README.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mkdir -p docs/screenshots

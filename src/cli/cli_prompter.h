@@ -27,7 +27,8 @@ class CliPrompter : public Prompter {
 
     Answer message(const std::string& text, Icon icon, Buttons buttons,
                    const std::string& title = {}) override;
-    std::optional<std::string> saveFileName(const std::string&, const std::string&) override {
+    std::optional<std::string> saveFileName(const std::string&, const std::string&,
+                                            bool = false) override {
         return std::nullopt;
     }
     std::optional<std::string> openFileName(const std::string&) override { return std::nullopt; }

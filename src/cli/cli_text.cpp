@@ -6,17 +6,29 @@
 
 namespace orvik {
 
-std::string TraceLine(long long milliseconds, bool outgoing, std::span<const uint8_t> bytes) {
+namespace {
+
+std::string traceHead(long long milliseconds, const char* mark) {
     char head[48];
     std::snprintf(head, sizeof head, "%8lld.%03lld %s", milliseconds / 1000, milliseconds % 1000,
-                  outgoing ? ">" : "<");
-    std::string line = head;
+                  mark);
+    return head;
+}
+
+} // namespace
+
+std::string TraceLine(long long milliseconds, bool outgoing, std::span<const uint8_t> bytes) {
+    std::string line = traceHead(milliseconds, outgoing ? ">" : "<");
     for (uint8_t b : bytes) {
         char hex[4];
         std::snprintf(hex, sizeof hex, " %02X", b);
         line += hex;
     }
     return line + "\n";
+}
+
+std::string TraceNote(long long milliseconds, const std::string& text) {
+    return traceHead(milliseconds, "#") + " " + text + "\n";
 }
 
 std::string RadioInfoText(const RadioInfo& r) {

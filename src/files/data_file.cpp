@@ -59,9 +59,27 @@ void finishLoad(AppContext& ctx, const LoadedFile& f) {
     ctx.doc.workingCompanion = ctx.doc.savedCompanion;
     ctx.doc.working = ctx.doc.saved;
     ApplyModelInfo(ctx.model, ctx.doc.working);
+    // Test data left over from another document must never reach this one's radio.
     auto& factory = ctx.doc.factory;
-    if (factory.TestModeEnabled && ReadTedFile(TedPath(f.path), factory.SavedTestData))
-        factory.TestData = factory.SavedTestData;
+    TestItems items{};
+    if (factory.TestModeEnabled && ReadTedFile(TedPath(f.path), items) == TedRead::Ok) {
+        factory.SavedTestData = items;
+        factory.SavedTestDataValid = true;
+        TakeTestData(factory, items);
+    } else {
+        ForgetTestData(factory);
+    }
+}
+
+// Without test data of its own, a document leaves no .ted behind: one left from the file
+// it replaces would hand that file's calibration to this document when it is opened.
+bool writeTestDataCompanion(const std::filesystem::path& dataFile, const FactoryTestData& f) {
+    const auto ted = TedPath(dataFile);
+    if (f.SavedTestDataValid)
+        return WriteTedFile(ted, f.SavedTestData);
+    std::error_code ec;
+    std::filesystem::remove(ted, ec);
+    return !ec;
 }
 
 bool loadTemplateFile(AppContext& ctx, const std::filesystem::path& path, bool fallback) {
@@ -123,20 +141,22 @@ bool SaveDocument(AppContext& ctx, const std::filesystem::path& path) {
     auto& doc = ctx.doc;
     const auto previousSaved = doc.saved;
     const auto previousCompanion = doc.savedCompanion;
-    const auto previousTestData = doc.factory.SavedTestData;
+    const auto previousFactory = doc.factory;
     StoreModelInfo(ctx.model, doc.working);
     doc.savedCompanion = doc.workingCompanion;
     doc.saved = doc.working;
     const bool testMode = doc.factory.TestModeEnabled;
-    if (testMode)
+    if (testMode) {
         doc.factory.SavedTestData = doc.factory.TestData;
+        doc.factory.SavedTestDataValid = doc.factory.TestDataValid;
+    }
 
     if (!writeBytes(path, SerializeCodePlug(doc.saved)) ||
         !writeBytes(CompanionPath(path), SerializeCompanion(doc.savedCompanion)) ||
-        (testMode && !WriteTedFile(TedPath(path), doc.factory.SavedTestData))) {
+        (testMode && !writeTestDataCompanion(path, doc.factory))) {
         doc.saved = previousSaved;
         doc.savedCompanion = previousCompanion;
-        doc.factory.SavedTestData = previousTestData;
+        doc.factory = previousFactory;
         ctx.say(ctx.texts.msg.FileError, Icon::Warning);
         return false;
     }

@@ -106,7 +106,7 @@ bool IsUnchanged(const Document& doc) {
            doc.workingCompanion == doc.savedCompanion && sameDtmf(w.Dtmf, s.Dtmf) &&
            w.FleetSync == s.FleetSync && sameKeys(w.Keys, s.Keys) &&
            sameOptions(w.Options, s.Options) && w.Scan == s.Scan &&
-           (!doc.factory.TestModeEnabled || doc.factory.TestData == doc.factory.SavedTestData);
+           (!doc.factory.TestModeEnabled || SameAsSavedTestData(doc.factory));
 }
 
 } // namespace orvik

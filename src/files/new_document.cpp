@@ -34,6 +34,7 @@ void NewDocument(AppContext& ctx) {
         doc.working.Options.VoicePrompt = 2;
     doc.saved = doc.working;
     doc.savedCompanion = doc.workingCompanion;
+    ForgetTestData(doc.factory);
 }
 
 } // namespace orvik

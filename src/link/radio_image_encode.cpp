@@ -83,10 +83,14 @@ void EncodeFunctionSettings(const CodePlug& plug, const CompanionSettings& compa
     image[kAlertAllowed] = 1;
 
     PutBytes(plug.Scan, kScanBytes, image);
-    // Slots hold the channel number minus 1, so the empty markers 255 and 256 go out as
-    // 254 and 255.
-    for (std::size_t s = 0; s < plug.Scan.PriorityChannels.size(); ++s)
-        image[kPriorityChannels + s] = ClampedByte(plug.Scan.PriorityChannels[s] - 1);
+    // Slots hold the channel number minus 1. The radio knows only 0xFF as an empty slot,
+    // so both empty markers of the record (255 of a new document, 256 of a read) and any
+    // other number that names no channel go out as 0xFF.
+    for (std::size_t s = 0; s < plug.Scan.PriorityChannels.size(); ++s) {
+        const int channel = plug.Scan.PriorityChannels[s];
+        image[kPriorityChannels + s] =
+            channel >= 1 && channel <= kMaxChannels ? static_cast<uint8_t>(channel - 1) : 0xFF;
+    }
 }
 
 } // namespace

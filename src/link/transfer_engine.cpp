@@ -133,6 +133,7 @@ bool TransferEngine::preparePort() {
     link.EndAddress = extentOf(link.TransferKind).endAddress;
     link.LinkArmed = false;
     radioChanged_ = false;
+    readTestData_.reset();
     if (port_.isOpen())
         port_.close();
     return openPort();
@@ -215,7 +216,7 @@ void TransferEngine::recognise(std::span<const uint8_t> frame) {
         return advance(Frame::Identity);
     }
     if (IsTestDataReply(frame) && (!readOrWrite || state() == 4)) {
-        ctx_.doc.factory.TestData = DecodeTestBlock(frame);
+        readTestData_ = DecodeTestBlock(frame);
         return advance(Frame::TestData);
     }
     if (readOrWrite && state() == 32 && pk::IsDataBlock(frame, kPasswordBlock, 20))
@@ -329,10 +330,15 @@ void TransferEngine::advanceWrite(Frame frame) {
         if (!ModelCheckPasses(ctx_, true))
             return end(false);
         s = 4;
-        if (ctx_.doc.factory.TestModeEnabled) {
+        const auto& factory = ctx_.doc.factory;
+        if (factory.TestModeEnabled && factory.TestDataValid) {
             radioChanged_ = true;
-            send(pk::WriteBlock(kTestDataAddress, PackTestBlock(ctx_.doc.factory.TestData)), 1);
+            send(pk::WriteBlock(kTestDataAddress, PackTestBlock(factory.TestData)), 1);
         } else {
+            // The block walk never touches 448..511, so the radio keeps its own values.
+            if (factory.TestModeEnabled)
+                call(hooks_.note, std::string("test data not written (block 496): the document "
+                                              "holds none of its own; the radio keeps its values"));
             writeNextBlock();
         }
     } else if (s == 4 && ack) {
@@ -466,6 +472,10 @@ void TransferEngine::end(bool success) {
         ctx_.model.QuietRangeCheck = 1;
         call(hooks_.closeEditors);
         DecodeImageIntoWorking(ctx_);
+        if (readTestData_)
+            TakeTestData(ctx_.doc.factory, *readTestData_);
+        else
+            ForgetTestData(ctx_.doc.factory);
         ctx_.doc.DocumentPath = "new.dat";
         ctx_.doc.DocumentUntitled = true;
         call(hooks_.documentReplaced);

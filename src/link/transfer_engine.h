@@ -1,9 +1,11 @@
 #pragma once
 
 #include "link/serial_port.h"
+#include "testdata/test_data.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -25,6 +27,8 @@ struct TransferHooks {
     std::function<void(bool success)> finished;
     // Every frame sent (outgoing) and every frame taken from the port, for --trace.
     std::function<void(bool outgoing, std::span<const uint8_t> bytes)> trace;
+    // A step the frames alone do not show, for --trace.
+    std::function<void(const std::string& text)> note;
 };
 
 // One conversation with the radio at a time: read, write or the radio-information read.
@@ -79,6 +83,8 @@ class TransferEngine {
     ReplyTimer& writeStartTimer_;
     TransferHooks hooks_;
     bool radioChanged_ = false; // a write has sent something the radio keeps
+    // The radio's test block, kept aside until the read has replaced the document.
+    std::optional<TestItems> readTestData_;
 };
 
 } // namespace orvik

@@ -97,6 +97,10 @@ int main(int argc, char** argv) {
         hooks.trace = [&](bool outgoing, std::span<const uint8_t> bytes) {
             std::fputs(orvik::TraceLine(clock.elapsed(), outgoing, bytes).c_str(), stderr);
         };
+    if (opts.trace)
+        hooks.note = [&](const std::string& text) {
+            std::fputs(orvik::TraceNote(clock.elapsed(), text).c_str(), stderr);
+        };
 
     orvik::QtSerialPort port;
     orvik::QtReplyTimer replyTimer;

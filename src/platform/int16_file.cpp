@@ -7,12 +7,16 @@
 
 namespace orvik {
 
+void DecodeInt16s(std::span<const uint8_t> bytes, std::span<int16_t> values) {
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = static_cast<int16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+}
+
 bool ReadInt16File(const std::filesystem::path& file, std::span<int16_t> values) {
     const auto bytes = ReadFileBytes(file);
     if (!bytes || bytes->size() < 2 * values.size())
         return false;
-    for (std::size_t i = 0; i < values.size(); ++i)
-        values[i] = static_cast<int16_t>((*bytes)[2 * i] | ((*bytes)[2 * i + 1] << 8));
+    DecodeInt16s(*bytes, values);
     return true;
 }
 

@@ -17,9 +17,11 @@ class Prompter {
     virtual Answer message(const std::string& text, Icon icon, Buttons buttons,
                            const std::string& title = {}) = 0;
     // A file name for Save As, or nothing when the user cancels. Filters read
-    // "Data File (*.dat)".
+    // "Data File (*.dat)". The dialog asks before an existing file is replaced, unless the
+    // caller asks that question itself.
     virtual std::optional<std::string> saveFileName(const std::string& suggested,
-                                                    const std::string& filter) = 0;
+                                                    const std::string& filter,
+                                                    bool callerAsksOverwrite = false) = 0;
     // A file to open, or nothing when the user cancels.
     virtual std::optional<std::string> openFileName(const std::string& filter) = 0;
     // The programming password window: the typed text on OK, nothing on Cancel.

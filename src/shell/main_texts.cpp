@@ -122,8 +122,13 @@ void LoadMainTexts(Texts& texts) {
     loadShellTexts(texts.main);
     loadAboutTexts(texts.main);
     loadMenuCaptions(texts.main);
+    LoadOptFeaturesTexts(texts.opt);
+    LoadKeyAssignmTexts(texts.keys);
+    LoadScanTexts(texts.scan);
+    LoadDtmfTexts(texts.dtmf);
     loadEmbMsgTexts(texts.emb);
     LoadPrintTexts(texts.print);
+    LoadTestDataTexts(texts.testData);
     LoadChannelTexts(texts.chan);
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "editors/key_assignm_texts.h"
+#include "editors/opt_features_texts.h"
 #include "channels/channel_texts.h"
 #include "print/print_texts.h"
 #include "shell/main_texts.h"
 #include "shell/message_texts.h"
+#include "shell/scan_dtmf_texts.h"
 #include "shell/text_table.h"
+#include "testdata/test_data_texts.h"
 
 namespace orvik {
 
@@ -13,6 +17,11 @@ struct Texts {
     MessageTexts msg;
     MainTexts main;
     EmbMsgTexts emb;
+    TestDataTexts testData;
+    OptFeaturesTexts opt;
+    KeyAssignmTexts keys;
+    ScanTexts scan;
+    DtmfTexts dtmf;
     ChannelTexts chan;
     PrintTexts print;
 };

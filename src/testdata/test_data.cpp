@@ -26,6 +26,22 @@ bool LoadTestMode(const std::filesystem::path& programFolder) {
     return FixedText<1>::trimmedFixedText(code) == kTestModeAccessCode;
 }
 
+void ForgetTestData(FactoryTestData& f) {
+    f.TestData = {};
+    f.SavedTestData = {};
+    f.TestDataValid = false;
+    f.SavedTestDataValid = false;
+}
+
+void TakeTestData(FactoryTestData& f, const TestItems& items) {
+    f.TestData = items;
+    f.TestDataValid = true;
+}
+
+bool SameAsSavedTestData(const FactoryTestData& f) {
+    return f.TestData == f.SavedTestData && f.TestDataValid == f.SavedTestDataValid;
+}
+
 bool IsTestDataReply(std::span<const uint8_t> frame) {
     return frame.size() >= 20 && frame[0] == 'W' && frame[1] == 0x01 && frame[2] == 0xF0 &&
            frame.size() == static_cast<std::size_t>(frame[3]) + 4;
@@ -51,8 +67,9 @@ std::array<uint8_t, 16> PackTestBlock(const TestItems& items) {
     std::array<uint8_t, 16> block{};
     std::size_t k = 0;
     for (std::size_t i = 0; i < 14; ++i) {
+        // int16_t never exceeds 0x7FFF: only negatives need a limit on the wide items.
         if (isWide(i)) {
-            const int v = std::clamp<int>(items[i], 0, 1024);
+            const int v = std::max<int>(items[i], 0);
             block[k++] = static_cast<uint8_t>(v / 256);
             block[k++] = static_cast<uint8_t>(v % 256);
         } else {
@@ -63,13 +80,21 @@ std::array<uint8_t, 16> PackTestBlock(const TestItems& items) {
 }
 
 std::filesystem::path TedPath(const std::filesystem::path& dataFile) {
-    std::string s = dataFile.string();
-    s.replace(s.size() >= 4 ? s.size() - 4 : 0, 4, ".ted");
-    return s;
+    const std::string name = dataFile.filename().string();
+    const auto dot = name.rfind('.');
+    // "x.dat" and even a bare ".dat" lose their extension; "x" keeps its whole name.
+    const std::string base = dot == std::string::npos ? name : name.substr(0, dot);
+    return dataFile.parent_path() / (base + ".ted");
 }
 
-bool ReadTedFile(const std::filesystem::path& file, TestItems& items) {
-    return ReadInt16File(file, items);
+TedRead ReadTedFile(const std::filesystem::path& file, TestItems& items) {
+    const auto bytes = ReadFileBytes(file);
+    if (!bytes)
+        return TedRead::Unreadable;
+    if (bytes->size() != kTedFileSize)
+        return TedRead::WrongSize;
+    DecodeInt16s(*bytes, items);
+    return TedRead::Ok;
 }
 
 bool WriteTedFile(const std::filesystem::path& file, const TestItems& items) {

@@ -12,10 +12,15 @@ namespace orvik {
 
 using TestItems = std::array<int16_t, 16>;
 
+// The values are a radio's calibration: they may go to a radio only while they belong to
+// the document, that is when they came from a read into it, from its own .ted file or
+// from the test-data dialog's OK. Everything else leaves them invalid.
 struct FactoryTestData {
     bool TestModeEnabled = false;
     TestItems TestData{};
     TestItems SavedTestData{};
+    bool TestDataValid = false;
+    bool SavedTestDataValid = false; // the data file on disk has its own .ted
 };
 
 inline constexpr int kTestDataAddress = 496;
@@ -26,16 +31,29 @@ inline constexpr const char* kTestModeAccessCode = "ORVIK FACTORY TEST MODE ENAB
 // True when TestData.ini in the program folder holds the access code.
 bool LoadTestMode(const std::filesystem::path& programFolder);
 
+// New document, or a data file without test data of its own: nothing to send to a radio.
+void ForgetTestData(FactoryTestData& f);
+// Values read from a radio or confirmed in the dialog now belong to the document.
+void TakeTestData(FactoryTestData& f, const TestItems& items);
+// The document's test data, and whether it counts, as they were last loaded or saved.
+bool SameAsSavedTestData(const FactoryTestData& f);
+
 // A reply to a read of block 496: 'W', 0x01, 0xF0, count, data; at least 20 bytes.
 bool IsTestDataReply(std::span<const uint8_t> frame);
 // `frame` is a test-data reply.
 TestItems DecodeTestBlock(std::span<const uint8_t> frame);
 // Items 0..13 as the radio keeps them; items 3 and 8 take two bytes, high byte first.
+// Values are limited only to what their bytes can hold, so a block read from a radio goes
+// back unchanged.
 std::array<uint8_t, 16> PackTestBlock(const TestItems& items);
 
-// abc.dat goes with abc.ted.
+// abc.dat goes with abc.ted: the file name's extension is replaced, or .ted appended.
 std::filesystem::path TedPath(const std::filesystem::path& dataFile);
-bool ReadTedFile(const std::filesystem::path& file, TestItems& items);
+
+enum class TedRead { Ok, Unreadable, WrongSize };
+// Only a file of exactly 32 bytes is test data; `items` is untouched otherwise.
+TedRead ReadTedFile(const std::filesystem::path& file, TestItems& items);
+// Written whole beside the target and renamed over it.
 bool WriteTedFile(const std::filesystem::path& file, const TestItems& items);
 
 } // namespace orvik

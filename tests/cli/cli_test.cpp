@@ -111,6 +111,7 @@ TEST(CliText, TraceLinesAndRadioInformation) {
     const std::vector<uint8_t> bytes{0x50, 0x06, 0xFF};
     EXPECT_EQ(TraceLine(12345, true, bytes), "      12.345 > 50 06 FF\n");
     EXPECT_EQ(TraceLine(7, false, bytes), "       0.007 < 50 06 FF\n");
+    EXPECT_EQ(TraceNote(12345, "block skipped"), "      12.345 # block skipped\n");
 
     RadioInfo r;
     r.SerialNumber.set("SN1");

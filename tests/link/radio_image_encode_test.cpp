@@ -200,7 +200,22 @@ TEST_F(EncodeImageTest, SettingsAreForcedIntoTheirBytes) {
     EXPECT_EQ(image[904], 0);
     EXPECT_EQ(image[896], 255);
     EXPECT_EQ(image[332], 255);
-    EXPECT_EQ(bytes(344, 8), (std::vector<uint8_t>{254, 255, 0, 15, 0, 255, 0, 2}));
+    EXPECT_EQ(bytes(344, 8), (std::vector<uint8_t>{0xFF, 0xFF, 0, 15, 0xFF, 0xFF, 0xFF, 2}));
+}
+
+// The radio marks an empty slot with 0xFF only: the record's two empty markers (255 of a
+// new document, 256 of a read) and any number naming no channel must not reach it as 0xFE.
+TEST_F(EncodeImageTest, PrioritySlotsNamingNoChannelGoOutAsFF) {
+    const struct {
+        int16_t stored;
+        uint8_t sent;
+    } cases[] = {{1, 0}, {16, 15}, {255, 0xFF}, {256, 0xFF}, {17, 0xFF}, {0, 0xFF}, {-1, 0xFF}};
+    for (const auto& c : cases) {
+        plug.Scan.PriorityChannels.fill(c.stored);
+        encode();
+        EXPECT_EQ(bytes(344, 8), std::vector<uint8_t>(8, c.sent)) << "stored " << c.stored;
+        EXPECT_EQ(plug.Scan.PriorityChannels[0], c.stored) << "the record keeps its value";
+    }
 }
 
 TEST_F(EncodeImageTest, AlertIsAlwaysAllowedInTheRadio) {

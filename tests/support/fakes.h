@@ -19,6 +19,7 @@ class ScriptedPrompter : public Prompter {
     std::vector<std::string> titles; // empty for the program's name
     std::deque<Answer> answers;
     std::deque<std::optional<std::string>> fileNames;
+    std::vector<std::string> suggestedNames; // what each save dialog offered
     std::deque<std::optional<std::string>> openNames;
     std::deque<std::optional<std::string>> passwords;
 
@@ -30,7 +31,9 @@ class ScriptedPrompter : public Prompter {
                                                                           : Answer::Yes;
         return next(answers);
     }
-    std::optional<std::string> saveFileName(const std::string&, const std::string&) override {
+    std::optional<std::string> saveFileName(const std::string& suggested, const std::string&,
+                                            bool = false) override {
+        suggestedNames.push_back(suggested);
         return dialog("<save dialog>", fileNames);
     }
     std::optional<std::string> openFileName(const std::string&) override {

@@ -19,6 +19,7 @@ LinkBench::LinkBench(radiosim::RadioIdentity identity, radiosim::Faults faults)
                  .showRadioInfo = [this] { ++radioInfoShown; },
                  .finished = [this](bool ok) { finished = ok; },
                  .trace = {},
+                 .note = [this](const std::string& text) { notes.push_back(text); },
              }) {
     app.start();
 }

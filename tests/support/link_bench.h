@@ -29,6 +29,7 @@ struct LinkBench {
     int documentReplaced = 0;
     int radioInfoShown = 0;
     std::optional<bool> finished;
+    std::vector<std::string> notes; // what the trace says beside the frames
     TransferEngine engine;
 
     // Delivers every reply until the radio has nothing more to say.

@@ -54,9 +54,12 @@ bool hiddenColumn(int column) {
 
 void fillList(QComboBox* box, const std::vector<std::string>& entries) {
     const QSignalBlocker quiet(box);
-    box->clear();
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(entries.size()));
     for (const auto& e : entries)
-        box->addItem(q(e));
+        texts.append(q(e));
+    box->clear();
+    box->addItems(texts);
 }
 
 } // namespace
@@ -124,6 +127,10 @@ frmCommChInfo::frmCommChInfo(AppContext& ctx, QWidget* parent) : QWidget(parent)
         layout->addWidget(MSFlexGrid1, 1);
         layout->addLayout(buttons.row);
 
+        // The window opens with the grid ready for the arrow keys.
+        setTabOrder(MSFlexGrid1, Combo6);
+        setTabOrder(Combo6, CommandCHInfoEdit);
+        setTabOrder(CommandCHInfoEdit, CommandClose);
         InitShowGrid();
         ChangShowByLanguage();
         Text1->clear();
@@ -165,8 +172,7 @@ frmCommChInfo::frmCommChInfo(AppContext& ctx, QWidget* parent) : QWidget(parent)
             const QSignalBlocker quiet(MSFlexGrid1);
             MSFlexGrid1->setCurrentCell(0, kColRxFrequency);
         }
-        resize(std::max(TwipsToPixels(9700, this), sizeHint().width()),
-               std::max(TwipsToPixels(6200, this), sizeHint().height()));
+        resize(sizeHint());
     });
 }
 
@@ -182,6 +188,19 @@ frmCommChInfo::~frmCommChInfo() {
         watched->disconnect(this);
     }
     tellMainWindow(false);
+}
+
+// At least the given size, and tall enough to show all sixteen rows without scrolling; the
+// document area cascades its windows at this size.
+QSize frmCommChInfo::sizeHint() const {
+    const QSize laidOut = QWidget::sizeHint();
+    const QHeaderView* headings = MSFlexGrid1->horizontalHeader();
+    const int rowsHeight = std::max(headings->sizeHint().height(), headings->minimumHeight()) +
+                           kRows * MSFlexGrid1->verticalHeader()->defaultSectionSize() +
+                           MSFlexGrid1->frameWidth() * 2 + 2;
+    return {std::max(TwipsToPixels(9700, this), laidOut.width()),
+            std::max(TwipsToPixels(6200, this),
+                     laidOut.height() - MSFlexGrid1->sizeHint().height() + rowsHeight)};
 }
 
 // --- Layout and texts ---------------------------------------------------------------------
@@ -246,6 +265,9 @@ void frmCommChInfo::ChangShowByLanguage() {
                 heading.horizontalAdvance(MSFlexGrid1->horizontalHeaderItem(column)->text()) + pad);
             if (auto* list = qobject_cast<QComboBox*>(editorOf(column)))
                 width = std::max(width, list->sizeHint().width());
+            else if (editorOf(column) == Text1)
+                width = std::max(
+                    width, fontMetrics().horizontalAdvance(QStringLiteral("000.00000")) + pad);
             MSFlexGrid1->setColumnWidth(column, width);
         }
         int total = MSFlexGrid1->frameWidth() * 2;

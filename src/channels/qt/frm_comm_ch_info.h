@@ -35,6 +35,7 @@ class frmCommChInfo : public QWidget, public EditorWindow {
     void ChannelTableChanged() override;
 
     QTableWidget* grid() const { return MSFlexGrid1; }
+    QSize sizeHint() const override;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,6 +1,7 @@
 #include "editors/qt/frm_emb_msg.h"
 
 #include "app/app_context.h"
+#include "editors/qt/mdi_close.h"
 #include "editors/qt/record_text.h"
 #include "platform/qt/dialog_layout.h"
 #include "platform/qt/text_box_filter.h"
@@ -10,7 +11,6 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 
 namespace orvik {
@@ -89,12 +89,7 @@ void FrmEmbMsg::StoreLine(std::size_t index) {
 }
 
 void FrmEmbMsg::CommandClose_Click() {
-    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(w)) {
-            frame->close();
-            return;
-        }
-    close();
+    CloseEditorFrame(this);
 }
 
 } // namespace orvik

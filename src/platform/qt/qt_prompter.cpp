@@ -107,12 +107,14 @@ Answer QtPrompter::message(const std::string& text, Icon icon, Buttons buttons,
 }
 
 std::optional<std::string> QtPrompter::fileDialog(bool save, const std::string& start,
-                                                  const std::string& filter) {
+                                                  const std::string& filter,
+                                                  bool dialogAsksOverwrite) {
     QFileDialog dialog(parent_, QString(), QString::fromStdString(start),
                        QString::fromStdString(filter));
     if (save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(defaultSuffix(dialog.nameFilters().value(0)));
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !dialogAsksOverwrite);
     } else {
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
@@ -122,12 +124,13 @@ std::optional<std::string> QtPrompter::fileDialog(bool save, const std::string& 
 }
 
 std::optional<std::string> QtPrompter::saveFileName(const std::string& suggested,
-                                                    const std::string& filter) {
-    return fileDialog(true, suggested, filter);
+                                                    const std::string& filter,
+                                                    bool callerAsksOverwrite) {
+    return fileDialog(true, suggested, filter, !callerAsksOverwrite);
 }
 
 std::optional<std::string> QtPrompter::openFileName(const std::string& filter) {
-    return fileDialog(false, {}, filter);
+    return fileDialog(false, {}, filter, false);
 }
 
 std::optional<std::string> QtPrompter::askPassword(const std::string& current) {

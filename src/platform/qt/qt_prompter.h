@@ -23,13 +23,13 @@ class QtPrompter : public Prompter {
     Answer message(const std::string& text, Icon icon, Buttons buttons,
                    const std::string& title = {}) override;
     std::optional<std::string> openFileName(const std::string& filter) override;
-    std::optional<std::string> saveFileName(const std::string& suggested,
-                                            const std::string& filter) override;
+    std::optional<std::string> saveFileName(const std::string& suggested, const std::string& filter,
+                                            bool callerAsksOverwrite = false) override;
     std::optional<std::string> askPassword(const std::string& current) override;
 
   private:
     std::optional<std::string> fileDialog(bool save, const std::string& start,
-                                          const std::string& filter);
+                                          const std::string& filter, bool dialogAsksOverwrite);
     const AppContext* ctx_ = nullptr;
     QWidget* parent_;
 };

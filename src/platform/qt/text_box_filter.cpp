@@ -79,6 +79,12 @@ void InstallTextBoxRules(QLineEdit* box) {
     box->installEventFilter(new TextBoxRules(box));
 }
 
+void InstallTextBoxRules(QComboBox* editableList) {
+    InstallTextBoxRules(editableList->lineEdit());
+    editableList->setContextMenuPolicy(Qt::NoContextMenu);
+    editableList->installEventFilter(new TextBoxRules(editableList));
+}
+
 void InstallEnterMovesFocus(QComboBox* box) {
     box->installEventFilter(new EnterMovesFocus(box));
 }

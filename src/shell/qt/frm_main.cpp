@@ -17,6 +17,7 @@
 #include "shell/qt/progress_form.h"
 #include "shell/qt/radio_icon.h"
 #include "shell/qt/window_geometry.h"
+#include "testdata/qt/frm_test_data.h"
 
 #include <QAction>
 #include <QApplication>
@@ -328,6 +329,13 @@ void frmMain::OpenEditorWindow(const QString& name) {
     editor->setObjectName(name);
     QMdiSubWindow* sub = mdiArea_->addSubWindow(editor);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // On X11 a child window closes on Ctrl+W as well, which is Write to Radio here.
+    if (QMenu* systemMenu = sub->systemMenu())
+        for (QAction* action : systemMenu->actions()) {
+            QList<QKeySequence> keys = action->shortcuts();
+            if (keys.removeAll(QKeySequence(QStringLiteral("Ctrl+W"))) > 0)
+                action->setShortcuts(keys);
+        }
     editor->show();
     mdiArea_->cascadeSubWindows();
     mdiArea_->setActiveSubWindow(sub);
@@ -365,6 +373,7 @@ void frmMain::connectCommands() {
         connect(menus_[item], &QAction::triggered, this,
                 [this, window] { OpenEditorWindow(window); });
     }
+    on("mnuTestData", [this] { FrmTestData::ShowModal(ctx_, this); });
     on("mnuEMG", [this] { ReadRMGDataFromRadio(); });
     on("mnuRadioInfo", [this] { engine_->startRadioInfo(false); });
     on("mnuReadFromRadio", [this] { engine_->startRead(); });

@@ -90,5 +90,24 @@ TEST_F(RuledBox, AnUnruledBoxStillPastes) {
     EXPECT_EQ(Text(plain->text()), "XYZ") << "the test's keys reach a box";
 }
 
+// A list that takes typed text hands the keys to its own text box past that box's filters:
+// the rules must hold there all the same.
+TEST_F(RuledBox, AListThatTakesTypedTextKeepsTheRules) {
+    list->setEditable(true);
+    InstallTextBoxRules(list);
+    QApplication::clipboard()->setText("XYZ");
+    list->setFocus();
+    list->lineEdit()->clear();
+    QTest::keyClicks(list, "88");
+    QTest::keyClick(list, Qt::Key_V, Qt::ControlModifier);
+    QTest::sendKeyEvent(QTest::Press, list, Qt::Key_unknown, QString::fromUtf8("中"), {});
+    QTest::keyClicks(list, ".5");
+    EXPECT_EQ(Text(list->currentText()), "88.5");
+    EXPECT_EQ(list->lineEdit()->contextMenuPolicy(), Qt::NoContextMenu);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_TRUE(plain->hasFocus());
+    EXPECT_EQ(okPressed, 0);
+}
+
 } // namespace
 } // namespace orvik

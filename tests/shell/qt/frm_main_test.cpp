@@ -243,3 +243,30 @@ TEST(MainWindow, LocalMessageShowsWhatTheRadioReports) {
 
 } // namespace
 } // namespace orvik
+
+namespace orvik {
+namespace {
+
+TEST(MainWindow, TestDataCommandAndNodeOpenTheDialog) {
+    MainWindowBench b(true);
+    QTreeWidgetItem* node = nullptr;
+    auto* root = b.window->functionTree()->topLevelItem(0);
+    for (int i = 0; i < root->childCount(); ++i)
+        if (root->child(i)->data(0, Qt::UserRole).toString() == QLatin1String("N10"))
+            node = root->child(i);
+    ASSERT_NE(node, nullptr);
+
+    int shown = 0;
+    const auto cancel = [&shown](QWidget& dialog) {
+        EXPECT_EQ(dialog.objectName(), QLatin1String("FrmTestData"));
+        ++shown;
+        static_cast<QDialog&>(dialog).reject();
+    };
+    b.withModal(b.item("mnuTestData"), cancel);
+    QTimer::singleShot(0, [&] { cancel(*QApplication::activeModalWidget()); });
+    emit b.window->functionTree()->itemClicked(node, 0);
+    EXPECT_EQ(shown, 2);
+}
+
+} // namespace
+} // namespace orvik

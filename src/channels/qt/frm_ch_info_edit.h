@@ -1,0 +1,78 @@
+#pragma once
+
+#include "channels/detail_lists.h"
+#include "channels/detail_tx_prefill.h"
+#include "shell/qt/editor_window.h"
+
+#include <QWidget>
+#include <array>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace orvik {
+
+struct AppContext;
+
+// Every setting of one channel, including those the grid has no column for. It keeps no
+// copy of the channel: it shows the record of the grid's current row and hands each
+// choice of the user to the channel operations, which redraw the grid row and show the
+// channel here again. Showing stores nothing.
+class FrmCHInfoEdit : public QWidget, public EditorWindow {
+  public:
+    explicit FrmCHInfoEdit(AppContext& ctx, QWidget* parent = nullptr);
+    ~FrmCHInfoEdit() override;
+
+    // Shows a channel: with `fromGrid` the grid's current row, otherwise the position
+    // chosen in the channel selector, which the grid's current row then follows.
+    void SetGridEditData(bool fromGrid);
+
+    void CommitPendingEdit() override;
+    void ChannelTableChanged() override;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void buildControls();
+    void layOut();
+    void moveGridRow();
+    void showChannel();
+    void showEmptyPosition();
+    void showList(std::size_t i, DetailChoice choice);
+    int position() const;
+    void edit(const char* routine, int column, const std::string& value);
+    void storeFrequency(QLineEdit* box);
+    void storeTypedTone(std::size_t i);
+    void storeListChoice(std::size_t i, int entry);
+    void storeCheckBox(std::size_t i);
+    void storeTypedText(QWidget* control);
+    void controlFocused(QWidget* control);
+    std::vector<QWidget*> controls() const;
+    void enterPressed(QWidget* control);
+    void CommandClose_Click();
+
+    AppContext& ctx_;
+    TxPrefill prefill_;
+    int shownPosition_ = 0;
+
+    QLabel* Label1 = nullptr;
+    QComboBox* Combo1 = nullptr;         // the channel selector
+    QLineEdit* Text1 = nullptr;          // RX frequency
+    QLineEdit* Text2 = nullptr;          // TX frequency
+    std::array<QLabel*, 14> Label2{};    // beside Text1, Text2, Combo2(0..11)
+    std::array<QComboBox*, 12> Combo2{}; // the lists, by kDetailListColumns
+    std::array<DetailChoice, 12> shown_;
+    std::array<QCheckBox*, 3> Check1{}; // Scan Add, Reverse, Talk Around
+    QPushButton* CommandClose = nullptr;
+    QPushButton* CommandHelp = nullptr;
+    QHBoxLayout* buttonRow_ = nullptr;
+};
+
+} // namespace orvik

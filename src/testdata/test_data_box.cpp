@@ -1,0 +1,76 @@
+#include "testdata/test_data_box.h"
+
+#include <cstdio>
+
+namespace orvik {
+namespace {
+
+constexpr long kTooLarge = 0x8000;
+constexpr long kWideLimit = 0x400;
+
+bool isWide(int item) {
+    return item == 3 || item == 8;
+}
+
+int digitValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+// The number `text` spells in hexadecimal, stopping once it reaches `cap`; nothing when
+// it is empty or holds anything else.
+std::optional<long> hexValue(const std::string& text, long cap) {
+    if (text.empty())
+        return std::nullopt;
+    long v = 0;
+    for (char c : text) {
+        const int d = digitValue(c);
+        if (d < 0)
+            return std::nullopt;
+        if (v < cap)
+            v = v * 16 + d;
+    }
+    return v;
+}
+
+std::string hexText(long v) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%lX", v);
+    return buf;
+}
+
+} // namespace
+
+std::optional<char> TestDataBoxChar(char typed) {
+    if (typed >= 'a' && typed <= 'f')
+        return static_cast<char>(typed - 'a' + 'A');
+    if (digitValue(typed) >= 0)
+        return typed;
+    return std::nullopt;
+}
+
+std::string SettledTestDataText(int item, const std::string& text) {
+    const auto v = hexValue(text, kTooLarge);
+    if (!v || *v >= kTooLarge)
+        return "0";
+    if (*v < 256)
+        return hexText(*v);
+    if (!isWide(item))
+        return "FF";
+    return *v > kWideLimit ? hexText(kWideLimit) : hexText(*v);
+}
+
+std::string TestDataBoxText(int16_t value) {
+    return hexText(static_cast<uint16_t>(value));
+}
+
+int16_t TestDataBoxValue(const std::string& text) {
+    return static_cast<int16_t>(static_cast<uint16_t>(hexValue(text, 0x10000).value_or(0)));
+}
+
+} // namespace orvik

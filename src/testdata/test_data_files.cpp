@@ -1,0 +1,59 @@
+#include "testdata/test_data_files.h"
+
+#include "app/app_context.h"
+
+namespace orvik {
+
+std::string TestDataFileFilter(const AppContext& ctx) {
+    return ctx.tr(ctx.texts.testData.FileFilter) + " (*.ted)";
+}
+
+std::filesystem::path SuggestedTestDataFile(const AppContext& ctx) {
+    if (ctx.doc.DocumentUntitled)
+        return "untitled.ted";
+    return TedPath(ctx.doc.DocumentPath);
+}
+
+bool LoadTestDataFile(AppContext& ctx, TestItems& items) {
+    const auto name = ctx.services.prompter.openFileName(TestDataFileFilter(ctx));
+    if (!name)
+        return false;
+    switch (ReadTedFile(*name, items)) {
+    case TedRead::Ok:
+        return true;
+    case TedRead::WrongSize:
+        ctx.say(ctx.texts.msg.FileVersionError, Icon::Warning);
+        return false;
+    case TedRead::Unreadable:
+        break;
+    }
+    ctx.say(ctx.texts.msg.FileError, Icon::Warning);
+    return false;
+}
+
+bool SaveTestDataFile(AppContext& ctx, const TestItems& items) {
+    auto& prompter = ctx.services.prompter;
+    const auto name =
+        prompter.saveFileName(SuggestedTestDataFile(ctx).string(), TestDataFileFilter(ctx), true);
+    if (!name)
+        return false;
+    const std::filesystem::path file(*name);
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) {
+        // Only test data is ever replaced: a data file picked by mistake stays whole.
+        if (std::filesystem::file_size(file, ec) != kTedFileSize) {
+            ctx.say(ctx.texts.msg.FileVersionError, Icon::Warning);
+            return false;
+        }
+        const auto question =
+            "\"" + file.filename().string() + "\"" + ctx.tr(ctx.texts.msg.FileOverwrite);
+        if (prompter.message(question, Icon::Question, Buttons::OkCancel) != Answer::Ok)
+            return false;
+    }
+    if (WriteTedFile(file, items))
+        return true;
+    ctx.say(ctx.texts.msg.FileError, Icon::Warning);
+    return false;
+}
+
+} // namespace orvik

@@ -1,0 +1,14 @@
+#include "testdata/test_data_texts.h"
+
+namespace orvik {
+
+void LoadTestDataTexts(TestDataTexts& t) {
+    t.Caption = {"", "Test Data", "测试数据"};
+    t.Load = {"", "&Load", "加载(&L)"};
+    t.Save = {"", "&Save", "保存(&S)"};
+    t.FileFilter = {"", "Test Data File", "测试数据文件"};
+    t.ItemLabels = {"Freq", "PowerH", "PowerL", "VDV", "CDV",      "DDV",     "SQH",
+                    "SQL",  "DTX",    "DCX",    "DDX", "PGA GAIN", "GAIN TX", "VOICE GAIN TX"};
+}
+
+} // namespace orvik

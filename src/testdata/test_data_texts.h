@@ -1,0 +1,20 @@
+#pragma once
+
+#include "shell/text_table.h"
+
+#include <array>
+
+namespace orvik {
+
+// Captions of the test-data dialog. The item labels read the same in both languages.
+struct TestDataTexts {
+    TextTable Caption;
+    TextTable Load;
+    TextTable Save;
+    TextTable FileFilter;
+    std::array<const char*, 14> ItemLabels{};
+};
+
+void LoadTestDataTexts(TestDataTexts& t);
+
+} // namespace orvik

@@ -1,0 +1,92 @@
+#include "channels/channel_columns.h"
+#include "main_window_on_radio.h"
+
+namespace orvik {
+namespace {
+
+using test::Text;
+
+struct GridInMainWindow : ::testing::Test, test::MainWindowOnRadio {};
+
+TEST_F(GridInMainWindow, ClipboardCommandsCommitTheOpenEditorFirst) {
+    ASSERT_TRUE(window->menuItem("mnuCHEdit")->isVisible());
+    // Typed but not yet entered: Copy stores it, then copies the channel it made.
+    goTo(2, 1);
+    key(Qt::Key_Return);
+    type("440");
+    window->menuItem("MnuCHCopy")->trigger();
+    EXPECT_EQ(channels(), (std::vector<int>{2}));
+
+    goTo(3, 1);
+    window->toolButton("CHPaste")->trigger();
+    EXPECT_EQ(channels(), (std::vector<int>{2, 3}));
+    EXPECT_EQ(Text(table().item(2, kColRxFrequency)->text()), "440.00000");
+
+    // An editor open on the channel to delete: its stale text must not bring it back.
+    key(Qt::Key_Return);
+    type("441");
+    window->toolButton("CHDelete")->trigger();
+    EXPECT_EQ(channels(), (std::vector<int>{2}));
+    EXPECT_EQ(Text(table().item(2, kColRxFrequency)->text()), "");
+    window->CommitOpenEditors();
+    EXPECT_EQ(channels(), (std::vector<int>{2}));
+
+    goTo(2, 1);
+    key(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(channels(), std::vector<int>{});
+    goTo(5, 1);
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(channels(), (std::vector<int>{5}));
+}
+
+TEST_F(GridInMainWindow, ClipboardKeysInsideATextEditorActOnTheText) {
+    goTo(1, 1);
+    key(Qt::Key_Return);
+    type("435.5");
+    QLineEdit& box = *qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    box.setCursorPosition(0);
+    key(Qt::Key_Delete);
+    key(Qt::Key_X, Qt::ControlModifier);
+    key(Qt::Key_C, Qt::ControlModifier);
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Text(box.text()), "35.5");
+    EXPECT_TRUE(box.hasFocus());
+    EXPECT_EQ(ctx.doc.working.ChannelCount, 0);
+    EXPECT_FALSE(ctx.chan.ClipboardFilled);
+}
+
+TEST_F(GridInMainWindow, ChannelTypedInTheGridReachesTheRadio) {
+    transfer("mnuReadFromRadio", "Read Data Completed.");
+    const std::vector<int> before = channels();
+    ASSERT_EQ(before.size(), 4u);
+    int row = 1;
+    while (std::find(before.begin(), before.end(), row) != before.end())
+        ++row;
+
+    // Keyboard only: the grid has the focus after the read.
+    // The offscreen platform does not hand the activation back once the progress window
+    // has gone, as a desktop does.
+    ASSERT_TRUE(test::ShowActive(*window));
+    ASSERT_TRUE(table().hasFocus());
+    for (int r = 1; r < row; ++r)
+        key(Qt::Key_Down);
+    ASSERT_EQ(table().currentRow() + 1, row);
+    ASSERT_EQ(table().currentColumn(), 1);
+    key(Qt::Key_Return);
+    type("438.5");
+    key(Qt::Key_Return);
+    key(Qt::Key_W, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return app.prompter.shown.back() == "Write Data Completed."; }, 10000));
+
+    window->LoadNewDoc();
+    transfer("mnuReadFromRadio", "Read Data Completed.");
+    const int index = FindChannelEntry(ctx.doc.working, row);
+    ASSERT_NE(index, 0);
+    EXPECT_EQ(ctx.doc.working.Channels[static_cast<std::size_t>(index - 1)].RxFrequency.value(),
+              "43850000");
+    EXPECT_EQ(Text(table().item(row - 1, kColRxFrequency)->text()), "438.50000");
+}
+
+} // namespace
+} // namespace orvik
