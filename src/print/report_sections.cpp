@@ -3,20 +3,19 @@
 #include "app/app_context.h"
 #include "editors/radio_info_rows.h"
 #include "print/channel_section.h"
+#include "print/dtmf_section.h"
+#include "print/function_section.h"
+#include "print/key_section.h"
 #include "print/record_text_utf8.h"
+#include "print/scan_section.h"
+#include "print/section_rows.h"
 
 #include <algorithm>
 
 namespace orvik {
 namespace {
 
-constexpr double kLabelX = 0.10;
-constexpr double kValueX = 0.35;
 constexpr double kMessageX = 0.20;
-
-ReportBlock row(std::vector<ReportCell> cells) {
-    return ReportBlock{{ReportLine{std::move(cells)}}};
-}
 
 // A message line as its editor shows it: up to the first NUL, trailing spaces kept.
 template <std::size_t N> std::string shownLine(const FixedText<N>& line) {
@@ -63,8 +62,8 @@ ReportHeader MakeReportHeader(const AppContext& ctx, std::string dateTime) {
 
 ReportSection MessageSection(const AppContext& ctx) {
     ReportSection s{ctx.tr(ctx.texts.emb.Caption), {}};
-    s.blocks.push_back(row({{kMessageX, shownLine(ctx.doc.working.MessageLine1)}}));
-    s.blocks.push_back(row({{kMessageX, shownLine(ctx.doc.working.MessageLine2)}}));
+    s.blocks.push_back(Row({{kMessageX, shownLine(ctx.doc.working.MessageLine1)}}));
+    s.blocks.push_back(Row({{kMessageX, shownLine(ctx.doc.working.MessageLine2)}}));
     return s;
 }
 
@@ -75,8 +74,7 @@ ReportSection RadioInfoSection(const AppContext& ctx) {
         std::string caption = ctx.tr(t.*r.caption);
         if (r.caption == &EmbMsgTexts::Maintained)
             caption += " " + ctx.tr(t.Description);
-        s.blocks.push_back(
-            row({{kLabelX, caption}, {kValueX, Latin1ToUtf8(r.text(ctx.doc.radioInfo))}}));
+        s.blocks.push_back(Row(caption, Latin1ToUtf8(r.text(ctx.doc.radioInfo))));
     }
     return s;
 }
@@ -85,6 +83,14 @@ std::vector<ReportSection> ComposeSections(AppContext& ctx, const PrintSelection
     std::vector<ReportSection> out;
     if (ticked[kPrintChannels])
         out.push_back(ChannelSection(ctx));
+    if (ticked[kPrintFunctions])
+        out.push_back(FunctionSection(ctx));
+    if (ticked[kPrintKeys])
+        out.push_back(KeySection(ctx));
+    if (ticked[kPrintScan])
+        out.push_back(ScanSection(ctx));
+    if (ticked[kPrintDtmf])
+        out.push_back(DtmfSection(ctx));
     if (ticked[kPrintMessage])
         out.push_back(MessageSection(ctx));
     if (ticked[kPrintRadioInfo])

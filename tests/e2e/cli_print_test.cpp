@@ -54,13 +54,20 @@ TEST_F(CliPrint, TheWholeReportInItsOrderWithPageNumbersRunningOn) {
     }
     EXPECT_NE(pages.back().find("Serial Number"), std::string::npos);
     EXPECT_NE(pages[pages.size() - 2].find("HELLO"), std::string::npos);
+    std::size_t at = 0;
+    for (const char* heading : {"Channel Infomation", "Function Setup", "Key Setting",
+                                "Scan Information", "DTMF Speed[ms]", "Embedded Message"}) {
+        at = text.find(heading, at);
+        ASSERT_NE(at, std::string::npos) << heading;
+    }
 }
 
 TEST_F(CliPrint, ChineseReportReadsInChinese) {
-    ASSERT_EQ(print({"--language", "zh", "--sections", "radio-info"}).status, 0);
+    ASSERT_EQ(print({"--language", "zh", "--sections", "radio-info,functions"}).status, 0);
     const std::string text = pdfText();
     EXPECT_NE(text.find("对讲机编程信息"), std::string::npos);
     EXPECT_NE(text.find("嵌入信息"), std::string::npos);
+    EXPECT_NE(text.find("报警锁定"), std::string::npos);
     EXPECT_TRUE(hasPageNumber(text, 1));
 }
 

@@ -1,5 +1,7 @@
 #include "print/report_sections.h"
 
+#include "print/row_texts.h"
+
 #include "support/test_context.h"
 
 #include <gtest/gtest.h>
@@ -7,17 +9,7 @@
 namespace orvik {
 namespace {
 
-std::vector<std::string> rowTexts(const ReportSection& s) {
-    std::vector<std::string> out;
-    for (const auto& block : s.blocks)
-        for (const auto& line : block.lines) {
-            std::string joined;
-            for (const auto& cell : line.cells)
-                joined += (joined.empty() ? "" : "|") + cell.text;
-            out.push_back(joined);
-        }
-    return out;
-}
+using test::RowTexts;
 
 TEST(ReportSections, SectionNamesPickTheirBoxesAndUnknownNamesAreRefused) {
     const auto all = SectionsByName("");
@@ -43,7 +35,7 @@ TEST(ReportSections, LocalMessageAloneIsFourteenCaptionedRows) {
     const auto sections = ComposeSections(app.ctx, only);
     ASSERT_EQ(sections.size(), 1u);
     EXPECT_EQ(sections[0].heading, "Embedded Message");
-    const auto rows = rowTexts(sections[0]);
+    const auto rows = RowTexts(sections[0]);
     ASSERT_EQ(rows.size(), 14u);
     EXPECT_EQ(rows[4], "Frequency|136 - 174 MHz");
     EXPECT_EQ(rows[5], "Serial Number|SN\u00e942") << "a record byte above ASCII prints as itself";
@@ -64,7 +56,7 @@ TEST(ReportSections, MessageLinesPrintAsTheEditorShowsThemAndNothingChanges) {
         return s.heading == "嵌入信息" && s.blocks.size() == 2;
     });
     ASSERT_NE(message, sections.end());
-    EXPECT_EQ(rowTexts(*message)[0], "HELLO  ");
+    EXPECT_EQ(RowTexts(*message)[0], "HELLO  ");
 }
 
 TEST(ReportSections, TheHeaderNamesTheDocumentsBand) {
