@@ -9,9 +9,11 @@ namespace orvik {
 namespace {
 
 // The application font's family, so that Chinese falls back to the installed CJK font the
-// same way the windows do.
+// same way the windows do; its narrower face where there is one, so that the longer
+// captions keep to their column.
 QFont reportFont(double pointSize, bool bold, QPaintDevice* device) {
     QFont font(QFont(), device);
+    font.setStretch(QFont::SemiCondensed);
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;
