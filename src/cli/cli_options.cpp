@@ -11,12 +11,16 @@ const char* CliUsage() {
            "[--retries N] [--trace] IN.dat\n"
            "       orvik-cli [--app-dir DIR] info  --port NAME [--retries N] [--trace]\n"
            "       orvik-cli [--app-dir DIR] show  FILE.dat\n"
+           "       orvik-cli [--app-dir DIR] print FILE.dat --pdf OUT.pdf [--sections LIST] "
+           "[--language en|zh]\n"
            "       orvik-cli --help | --version\n"
            "\n"
            "  read     read the radio on --port into OUT.dat\n"
            "  write    write IN.dat into the radio on --port\n"
            "  info     print the radio's information area\n"
            "  show     print what a data file holds\n"
+           "  print    write the document's report as a PDF; LIST names sections among\n"
+           "           channels,functions,keys,scan,dtmf,message,radio-info (all by default)\n"
            "\n"
            "  --port NAME      the serial port (a device name or path; pseudo-terminals work)\n"
            "  --password PW    the programming password, if the radio has one\n"
@@ -64,6 +68,15 @@ ParsedCli ParseCliArguments(const std::vector<std::string>& args) {
             const auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), o.retries);
             if (ec != std::errc{} || end != n.data() + n.size() || o.retries < 0)
                 return fail("--retries needs a whole number of 0 or more");
+        } else if (a == "--pdf") {
+            if (!value(o.pdf) || o.pdf.empty())
+                return fail("--pdf needs a file name");
+        } else if (a == "--sections") {
+            if (!value(o.sections) || o.sections.empty())
+                return fail("--sections needs a list of sections");
+        } else if (a == "--language") {
+            if (!value(o.language) || (o.language != "en" && o.language != "zh"))
+                return fail("--language takes en or zh");
         } else if (a == "--yes") {
             o.yes = true;
         } else if (a == "--trace") {
@@ -88,10 +101,18 @@ ParsedCli ParseCliArguments(const std::vector<std::string>& args) {
         o.command = CliOptions::Command::Info;
     else if (*command == "show")
         o.command = CliOptions::Command::Show;
+    else if (*command == "print")
+        o.command = CliOptions::Command::Print;
     else
         return fail("unknown command " + *command);
-    if (o.port.empty() && o.command != CliOptions::Command::Show)
+    const bool offline =
+        o.command == CliOptions::Command::Show || o.command == CliOptions::Command::Print;
+    if (o.port.empty() && !offline)
         return fail("--port is required");
+    if ((o.command == CliOptions::Command::Print) != !o.pdf.empty())
+        return fail(o.pdf.empty() ? "print needs --pdf OUT.pdf" : "--pdf is only for print");
+    if ((!o.sections.empty() || !o.language.empty()) && o.command != CliOptions::Command::Print)
+        return fail("--sections and --language are only for print");
     if (o.command == CliOptions::Command::Info ? !o.file.empty() : o.file.empty())
         return fail(o.command == CliOptions::Command::Info ? "info takes no file"
                                                            : "a data file is required");

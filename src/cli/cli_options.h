@@ -7,7 +7,7 @@
 namespace orvik {
 
 struct CliOptions {
-    enum class Command { Read, Write, Info, Show };
+    enum class Command { Read, Write, Info, Show, Print };
     Command command = Command::Read;
     std::string appDir;
     std::string port;
@@ -15,7 +15,10 @@ struct CliOptions {
     bool yes = false;
     int retries = 0;
     bool trace = false;
-    std::string file; // OUT.dat for read, IN.dat for write and show
+    std::string file;     // OUT.dat for read, IN.dat for write, show and print
+    std::string pdf;      // print: the PDF to write
+    std::string sections; // print: comma-separated section names, empty for all
+    std::string language; // print: "en" or "zh", empty for the program's own
 };
 
 // The options, or the reason they make no sense; neither when help or the version was asked.

@@ -128,6 +128,7 @@ void LoadMainTexts(Texts& texts) {
     LoadDtmfTexts(texts.dtmf);
     LoadFleetSyncTexts(texts.fleetSync);
     loadEmbMsgTexts(texts.emb);
+    LoadPrintTexts(texts.print);
     LoadTestDataTexts(texts.testData);
     LoadChannelTexts(texts.chan);
 }

@@ -6,6 +6,7 @@
 #include "files/data_file.h"
 #include "files/new_document.h"
 #include "link/qt/qt_reply_timer.h"
+#include "print/qt/frm_print_list.h"
 #include "shell/file_commands.h"
 #include "shell/main_title.h"
 #include "shell/qt/child_window_keys.h"
@@ -385,6 +386,7 @@ void frmMain::connectCommands() {
     on("mnuFileOpen", [this] { fileOpen(); });
     on("mnuFileSave", [this] { fileSave(); });
     on("mnuFileSaveAs", [this] { fileSaveAs(); });
+    on("mnuFilePrint", [this] { filePrint(); });
     on("mnuFileExit", [this] { close(); });
     on("mnuModelInfo", [this] { showModelInfo(); });
     for (const auto& [item, editor] : kEditorOfItem) {
@@ -451,6 +453,12 @@ void frmMain::fileSaveAs() {
     CommitOpenEditors();
     SaveAs(ctx_);
     updateTitleAndStatus();
+}
+
+void frmMain::filePrint() {
+    CommitOpenEditors();
+    FrmPrintList dialog(ctx_, this);
+    dialog.exec();
 }
 
 void frmMain::showModelInfo() {
