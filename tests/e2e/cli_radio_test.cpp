@@ -12,13 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <algorithm>
-#include <cstdlib>
 
 namespace orvik {
 namespace {
@@ -316,6 +316,9 @@ TEST_F(CliRadio, ShowWritesNoSettingsFile) {
 TEST_F(CliRadio, ProgramsGivenAFolderForAFileRefuseIt) {
     const auto folder = path("folder.dat");
     std::filesystem::create_directory(folder);
+    // A name that is not a data file's: after --virtual-radio it names the radio's memory.
+    const auto memoryFolder = path("memory");
+    std::filesystem::create_directory(memoryFolder);
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     struct Case {
         std::string program;
@@ -331,7 +334,7 @@ TEST_F(CliRadio, ProgramsGivenAFolderForAFileRefuseIt) {
          "file error."},
         {bin + "/orvik-radiosim", {"--memory", folder.string()}, "cannot read"},
         {bin + "/orvik",
-         {"--app-dir", appDir, "--virtual-radio", folder.string()},
+         {"--app-dir", appDir, "--virtual-radio", memoryFolder.string()},
          "is not a virtual radio memory file"},
     };
     for (const auto& c : cases) {
