@@ -6,6 +6,7 @@
 #include "channels/detail_check_boxes.h"
 #include "channels/qt/frm_comm_ch_info.h"
 #include "platform/qt/dialog_layout.h"
+#include "platform/qt/table_text.h"
 #include "platform/qt/text_box_filter.h"
 #include "platform/qt/twips.h"
 #include "platform/trap_errors.h"
@@ -39,10 +40,6 @@ constexpr std::size_t kAutodial = 8;
 constexpr std::array<int, 3> kCheckColumns{kColScanAddCheck, kColReverse, kColTalkAround};
 constexpr int kFrequencyLength = 9;
 constexpr int kToneLength = 5;
-
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 std::string s(const QString& text) {
     return text.toStdString();

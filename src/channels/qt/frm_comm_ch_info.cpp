@@ -8,6 +8,7 @@
 #include "codeplug/number_text.h"
 #include "platform/qt/dialog_captions.h"
 #include "platform/qt/dialog_layout.h"
+#include "platform/qt/table_text.h"
 #include "platform/qt/text_box_filter.h"
 #include "platform/qt/twips.h"
 #include "platform/trap_errors.h"
@@ -36,10 +37,6 @@ constexpr int kColumns = 11;
 constexpr int kMoreColumn = 10;
 constexpr int kColumnTwips[kColumns] = {500, 1000, 1000, 1500, 1500, 1000, 1000, 0, 0, 1000, 1000};
 const QString kDetailEditor = QStringLiteral("FrmCHInfoEdit");
-
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 bool isEnter(const QEvent* event) {
     if (event->type() != QEvent::KeyPress)

@@ -6,6 +6,7 @@
 #include "editors/qt/mdi_close.h"
 #include "editors/qt/record_text.h"
 #include "platform/qt/dialog_layout.h"
+#include "platform/qt/table_text.h"
 #include "platform/qt/text_box_filter.h"
 #include "platform/qt/twips.h"
 #include "platform/trap_errors.h"
@@ -35,18 +36,6 @@ constexpr int kEditBoxInsetTwips = 50;
 constexpr FixedText<16> DtmfSettings::*kDtmfTexts[FrmDTMF::kDtmfBoxes] = {
     &DtmfSettings::BeginOfTxDtmf, &DtmfSettings::EndOfTxDtmf, &DtmfSettings::StunCode,
     &DtmfSettings::KillCode};
-
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-void Fill(QComboBox* box, const std::vector<std::string>& entries, int selected) {
-    const QSignalBlocker quiet(box);
-    box->clear();
-    for (const auto& e : entries)
-        box->addItem(q(e));
-    box->setCurrentIndex(selected);
-}
 
 int16_t& ListField(DtmfSettings& d, std::size_t list) {
     switch (list) {
@@ -333,9 +322,9 @@ QWidget* FrmDTMF::BuildHiddenControls() {
     const auto shown = [](int value, std::size_t count) {
         return value >= 0 && value < static_cast<int>(count) ? value : -1;
     };
-    Fill(Combo3[0], TextsOf(ctx_, t.CallAlerts), shown(d.CallAlert, t.CallAlerts.size()));
-    Fill(Combo3[1], TextsOf(ctx_, t.StunTypes), shown(d.StunType, t.StunTypes.size()));
-    Fill(Combo3[2], TextsOf(ctx_, t.PttIds), shown(d.DtmfPttId, t.PttIds.size()));
+    FillQuietly(Combo3[0], TextsOf(ctx_, t.CallAlerts), shown(d.CallAlert, t.CallAlerts.size()));
+    FillQuietly(Combo3[1], TextsOf(ctx_, t.StunTypes), shown(d.StunType, t.StunTypes.size()));
+    FillQuietly(Combo3[2], TextsOf(ctx_, t.PttIds), shown(d.DtmfPttId, t.PttIds.size()));
     Check2->setChecked(d.ClearToTranspond != 0);
     Text3->setText(FromRecordText(d.AltStunCode.value()));
     hidden->hide();
@@ -347,8 +336,8 @@ void FrmDTMF::ShowDtmfData() {
     DtmfSettings& d = ctx_.doc.working.Dtmf;
     const std::string& off = ctx_.tr(t.Off);
     const auto atIndex = [&](std::size_t list, const std::vector<std::string>& entries) {
-        Fill(Combo1[list], entries,
-             ListIndexShown(ListField(d, list), static_cast<int>(entries.size())));
+        FillQuietly(Combo1[list], entries,
+                    ListIndexShown(ListField(d, list), static_cast<int>(entries.size())));
     };
     atIndex(kDtmfSpeed, DtmfSpeedEntries());
     atIndex(kDCodeAssignment, DCodeAssignmentEntries(ctx_.tr(t.DCode), ctx_.tr(t.Seconds)));
@@ -359,10 +348,10 @@ void FrmDTMF::ShowDtmfData() {
 
     // A delay or a group code that no entry shows is shown, and stored, as Off.
     const int delay = FirstDigitDelayIndexShown(d.FirstDigitDelay);
-    Fill(Combo1[kFirstDigitDelay], FirstDigitDelayEntries(off), delay);
+    FillQuietly(Combo1[kFirstDigitDelay], FirstDigitDelayEntries(off), delay);
     d.FirstDigitDelay = static_cast<int16_t>(FirstDigitDelayOfIndex(delay));
     const int group = GroupCodeIndexShown(d.GroupCode);
-    Fill(Combo1[kGroupCode], GroupCodeEntries(off), group);
+    FillQuietly(Combo1[kGroupCode], GroupCodeEntries(off), group);
     d.GroupCode = static_cast<int16_t>(GroupCodeOfIndex(group));
 
     Check1->setChecked(d.DtmfSideTone != 0);

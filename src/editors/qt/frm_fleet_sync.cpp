@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "editors/qt/fleet_cell_box.h"
 #include "platform/qt/dialog_layout.h"
+#include "platform/qt/table_text.h"
 #include "platform/qt/twips.h"
 #include "platform/trap_errors.h"
 
@@ -21,10 +22,6 @@
 
 namespace orvik {
 namespace {
-
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 QStringList entries(const std::vector<std::string>& list) {
     QStringList out;

@@ -4,6 +4,7 @@
 #include "editors/key_functions.h"
 #include "editors/qt/mdi_close.h"
 #include "platform/qt/dialog_layout.h"
+#include "platform/qt/table_text.h"
 #include "platform/qt/text_box_filter.h"
 #include "platform/qt/twips.h"
 #include "platform/trap_errors.h"
@@ -20,10 +21,6 @@ namespace orvik {
 namespace {
 
 constexpr int kLabelGapTwips = 100;
-
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 } // namespace
 

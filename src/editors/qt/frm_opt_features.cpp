@@ -7,6 +7,7 @@
 #include "editors/qt/mdi_close.h"
 #include "editors/qt/record_text.h"
 #include "platform/qt/dialog_layout.h"
+#include "platform/qt/table_text.h"
 #include "platform/qt/text_box_filter.h"
 #include "platform/qt/twips.h"
 #include "platform/trap_errors.h"
@@ -35,10 +36,6 @@ constexpr OptList kTopLists[] = {
     OptList::VoicePrompt,  OptList::TailEliminationType, OptList::SquelchTailNoSignalling,
     OptList::BatterySave,
 };
-
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 template <class E> std::size_t at(E e) {
     return static_cast<std::size_t>(e);

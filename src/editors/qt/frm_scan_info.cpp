@@ -4,6 +4,7 @@
 #include "editors/qt/mdi_close.h"
 #include "editors/scan_values.h"
 #include "platform/qt/dialog_layout.h"
+#include "platform/qt/table_text.h"
 #include "platform/qt/text_box_filter.h"
 #include "platform/qt/twips.h"
 #include "platform/trap_errors.h"
@@ -19,18 +20,6 @@ namespace orvik {
 namespace {
 
 constexpr int kLabelGapTwips = 50;
-
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-void Fill(QComboBox* box, const std::vector<std::string>& entries, int selected) {
-    const QSignalBlocker quiet(box);
-    box->clear();
-    for (const auto& e : entries)
-        box->addItem(q(e));
-    box->setCurrentIndex(selected);
-}
 
 int16_t& TimeField(ScanSettings& s, std::size_t list) {
     switch (list) {
@@ -116,12 +105,12 @@ void FrmScanInfo::ShowScanData() {
         priorities.push_back(ctx_.tr(e));
     // A priority no entry shows stays unselected and the rest follows None.
     const bool known = s.Priority >= 0 && s.Priority < static_cast<int>(priorities.size());
-    Fill(Combo1[kPriority], priorities, known ? s.Priority : -1);
+    FillQuietly(Combo1[kPriority], priorities, known ? s.Priority : -1);
 
     const auto times = ScanTimeEntries();
     for (std::size_t list : kTimeLists) {
         const int stored = TimeField(ctx_.doc.working.Scan, list);
-        Fill(Combo1[list], times, ListIndexShown(stored, static_cast<int>(times.size())));
+        FillQuietly(Combo1[list], times, ListIndexShown(stored, static_cast<int>(times.size())));
     }
     ShowRevertList(s.Priority, RevertIndexShown(s.Priority, s.RevertChannel));
 
@@ -130,7 +119,7 @@ void FrmScanInfo::ShowScanData() {
         std::vector<std::string> entries;
         for (int position : list.entries)
             entries.push_back(std::to_string(position));
-        Fill(Combo2[g], entries, list.selected);
+        FillQuietly(Combo2[g], entries, list.selected);
     }
     ApplyEnabling(s.Priority);
 }
@@ -139,7 +128,7 @@ void FrmScanInfo::ShowRevertList(int priority, int index) {
     std::vector<std::string> entries;
     for (int code : RevertCodesFor(priority))
         entries.push_back(ctx_.tr(ctx_.texts.scan.RevertEntries[static_cast<std::size_t>(code)]));
-    Fill(Combo1[kRevert], entries, index);
+    FillQuietly(Combo1[kRevert], entries, index);
 }
 
 void FrmScanInfo::ApplyEnabling(int priority) {
@@ -156,7 +145,7 @@ void FrmScanInfo::ReshowByCh() {
             std::vector<std::string> entries;
             for (int position : view.list.entries)
                 entries.push_back(std::to_string(position));
-            Fill(Combo2[g], entries, view.list.selected);
+            FillQuietly(Combo2[g], entries, view.list.selected);
             Combo2[g]->setEnabled(view.enabled);
         }
     });

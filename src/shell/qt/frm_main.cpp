@@ -6,6 +6,7 @@
 #include "files/data_file.h"
 #include "files/new_document.h"
 #include "link/qt/qt_reply_timer.h"
+#include "platform/qt/table_text.h"
 #include "print/qt/frm_print_list.h"
 #include "shell/file_commands.h"
 #include "shell/main_title.h"
@@ -96,10 +97,6 @@ const std::map<QString, QString> kEditorOfItem = {
     {QStringLiteral("mnuFleetSync"), QStringLiteral("FrmFleetSync")},
     {QStringLiteral("mnuEmbeddedMsg"), QStringLiteral("FrmEmbMsg")},
 };
-
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "platform/qt/dialog_captions.h"
 #include "platform/qt/dialog_layout.h"
+#include "platform/qt/table_text.h"
 #include "platform/qt/text_box_filter.h"
 #include "platform/trap_errors.h"
 #include "testdata/test_data_files.h"
@@ -23,10 +24,6 @@ namespace {
 
 constexpr int kRows = 7;
 constexpr int kBoxChars = 6; // "FFFF" and the frame
-
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 // Keeps only hexadecimal digits, in capitals, wherever they come from.
 class HexDigitsOnly : public QValidator {
