@@ -25,7 +25,7 @@ class QuickPrompter : public Prompter {
             return !okTo || okTo(text) ? Answer::Ok : Answer::Cancel;
         return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
     }
-    std::optional<std::string> saveFileName(const std::string&, const std::string&) override {
+    std::optional<std::string> saveFileName(const std::string&, const std::string&, bool) override {
         return std::nullopt;
     }
     std::optional<std::string> openFileName(const std::string&) override { return std::nullopt; }

@@ -11,8 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const auto ted = fuzz::ScratchFolder() / "t.ted";
     WriteFileWhole(ted, {data, size});
     TestItems items{};
-    const bool read = ReadTedFile(ted, items);
-    if (read != (size >= kTedFileSize))
+    // Test data is a file of exactly 32 bytes; anything else leaves the items alone.
+    const bool read = ReadTedFile(ted, items) == TedRead::Ok;
+    if (read != (size == kTedFileSize))
         std::abort();
     if (read && TedFileBytes(items) != std::vector<uint8_t>(data, data + kTedFileSize))
         std::abort();
