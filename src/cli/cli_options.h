@@ -7,7 +7,7 @@
 namespace orvik {
 
 struct CliOptions {
-    enum class Command { Read, Write, Info, Show };
+    enum class Command { Read, Write, Info, Show, Diff, Verify };
     Command command = Command::Read;
     std::string appDir;
     std::string port;
@@ -15,7 +15,9 @@ struct CliOptions {
     bool yes = false;
     int retries = 0;
     bool trace = false;
-    std::string file; // OUT.dat for read, IN.dat for write and show
+    bool verify = false;   // write: read the channel area back and compare
+    std::string file;      // OUT.dat for read, IN.dat for write, show and verify, A.dat for diff
+    std::string otherFile; // B.dat for diff
 };
 
 // The options, or the reason they make no sense; neither when help or the version was asked.

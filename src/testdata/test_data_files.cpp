@@ -1,6 +1,7 @@
 #include "testdata/test_data_files.h"
 
 #include "app/app_context.h"
+#include "platform/file_io.h"
 
 namespace orvik {
 
@@ -50,7 +51,7 @@ bool SaveTestDataFile(AppContext& ctx, const TestItems& items) {
         if (prompter.message(question, Icon::Question, Buttons::OkCancel) != Answer::Ok)
             return false;
     }
-    if (WriteTedFile(file, items))
+    if (WriteFileWhole(file, TedFileBytes(items)))
         return true;
     ctx.say(ctx.texts.msg.FileError, Icon::Warning);
     return false;

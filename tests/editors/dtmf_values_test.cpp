@@ -163,7 +163,7 @@ TEST(DtmfValues, SixteenSymbolsAreStoredWithoutNulFifteenWithOne) {
     StoreDtmfMemory(plug, 1, "0123456789ABCD*");
     EXPECT_EQ(Bytes(plug.DtmfMemories[0].Digits), std::string("0123456789ABCDE") + '\0');
     StoreDtmfMemory(plug, 1, "12");
-    EXPECT_EQ(Bytes(plug.DtmfMemories[0].Digits), std::string("12") + '\0' + std::string(13, ' '));
+    EXPECT_EQ(Bytes(plug.DtmfMemories[0].Digits), std::string("12\0             ", 16));
 }
 
 TEST(DtmfValues, AFullListTakesNoSeventeenthMemory) {
