@@ -66,7 +66,7 @@ std::string ImageAreaName(std::size_t address) {
         return "message line 1";
     if (within(address, kMessageLine2, kMessageWidth))
         return "message line 2";
-    if (within(address, kIdentityModel, kIdentityModelWidth) || address == kIdentityBand)
+    if (address >= kIdentityEcho && address < kIdentityEchoEnd)
         return "model and band";
     if (within(address, kDtmfMemories, kDigitStringWidth * kMaxDtmfMemories))
         return "autodial memory " + n((address - kDtmfMemories) / kDigitStringWidth + 1);
