@@ -5,7 +5,8 @@ BUILD := build
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev libgtest-dev libgmock-dev \
             libbenchmark-dev fonts-wqy-microhei xvfb xauth locales-all \
-            qt6-translations-l10n desktop-file-utils appstream clang libclang-rt-14-dev
+            qt6-translations-l10n desktop-file-utils appstream clang libclang-rt-14-dev \
+            poppler-utils
 PREFIX ?= /usr/local
 
 .PHONY: deps configure build test test-sanitize fuzz run bench clean install package

@@ -13,6 +13,8 @@ const char* CliUsage() {
            "[--retries N] [--trace] FILE.dat\n"
            "       orvik-cli [--app-dir DIR] info  --port NAME [--retries N] [--trace]\n"
            "       orvik-cli [--app-dir DIR] show  FILE.dat\n"
+           "       orvik-cli [--app-dir DIR] print FILE.dat --pdf OUT.pdf [--sections LIST] "
+           "[--language en|zh]\n"
            "       orvik-cli [--app-dir DIR] diff  A.dat B.dat\n"
            "       orvik-cli --help | --version\n"
            "\n"
@@ -21,6 +23,8 @@ const char* CliUsage() {
            "  info     print the radio's information area\n"
            "  verify   compare the radio's channel area with what writing FILE.dat sends\n"
            "  show     print what a data file holds\n"
+           "  print    write the document's report as a PDF; LIST names sections among\n"
+           "           channels,functions,keys,scan,dtmf,message,radio-info (all by default)\n"
            "  diff     list field by field what differs from A.dat to B.dat\n"
            "\n"
            "  --port NAME      the serial port (a device name or path; pseudo-terminals work)\n"
@@ -71,6 +75,15 @@ ParsedCli ParseCliArguments(const std::vector<std::string>& args) {
             const auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), o.retries);
             if (ec != std::errc{} || end != n.data() + n.size() || o.retries < 0)
                 return fail("--retries needs a whole number of 0 or more");
+        } else if (a == "--pdf") {
+            if (!value(o.pdf) || o.pdf.empty())
+                return fail("--pdf needs a file name");
+        } else if (a == "--sections") {
+            if (!value(o.sections) || o.sections.empty())
+                return fail("--sections needs a list of sections");
+        } else if (a == "--language") {
+            if (!value(o.language) || (o.language != "en" && o.language != "zh"))
+                return fail("--language takes en or zh");
         } else if (a == "--yes") {
             o.yes = true;
         } else if (a == "--trace") {
@@ -99,16 +112,23 @@ ParsedCli ParseCliArguments(const std::vector<std::string>& args) {
         o.command = CliOptions::Command::Info;
     else if (*command == "show")
         o.command = CliOptions::Command::Show;
+    else if (*command == "print")
+        o.command = CliOptions::Command::Print;
     else if (*command == "diff")
         o.command = CliOptions::Command::Diff;
     else if (*command == "verify")
         o.command = CliOptions::Command::Verify;
     else
         return fail("unknown command " + *command);
-    const bool fileOnly =
-        o.command == CliOptions::Command::Show || o.command == CliOptions::Command::Diff;
-    if (o.port.empty() && !fileOnly)
+    const bool offline = o.command == CliOptions::Command::Show ||
+                         o.command == CliOptions::Command::Print ||
+                         o.command == CliOptions::Command::Diff;
+    if (o.port.empty() && !offline)
         return fail("--port is required");
+    if ((o.command == CliOptions::Command::Print) != !o.pdf.empty())
+        return fail(o.pdf.empty() ? "print needs --pdf OUT.pdf" : "--pdf is only for print");
+    if ((!o.sections.empty() || !o.language.empty()) && o.command != CliOptions::Command::Print)
+        return fail("--sections and --language are only for print");
     if (o.command == CliOptions::Command::Diff && o.otherFile.empty())
         return fail("diff needs two data files");
     if (o.verify && o.command != CliOptions::Command::Write)

@@ -22,6 +22,12 @@ int KeyShownPosition(int16_t code) {
     return found == kKeyListCodes.end() ? 0 : static_cast<int>(found - kKeyListCodes.begin());
 }
 
+int16_t KeyCodeShown(int16_t code, const CompanionSettings& companion) {
+    if (code == kKeyAlert && companion.AlertAllowed == 0)
+        return kKeyNone;
+    return KeyCodeAt(KeyShownPosition(code));
+}
+
 std::string KeyValueText(int16_t code, const KeyAssignmTexts& t, const LanguageState& lang) {
     return Tr(lang, t.Functions[static_cast<std::size_t>(KeyCodeAt(KeyShownPosition(code)))]);
 }

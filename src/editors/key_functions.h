@@ -32,6 +32,10 @@ int16_t KeyCodeAt(int position);
 // not offer (8, 9, 10, 14, or no function at all). Showing stores the code of that entry.
 int KeyShownPosition(int16_t code);
 
+// The code a key shows when the window opens: while the alert key is locked (AlertAllowed
+// 0) a key holding it shows "None", as does one holding a code the lists do not offer.
+int16_t KeyCodeShown(int16_t code, const CompanionSettings& companion);
+
 // The text a key's list shows for `code`.
 std::string KeyValueText(int16_t code, const KeyAssignmTexts& t, const LanguageState& lang);
 

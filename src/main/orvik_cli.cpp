@@ -5,6 +5,7 @@
 #include "cli/cli_prompter.h"
 #include "cli/cli_text.h"
 #include "cli/document_summary.h"
+#include "cli/qt/cli_print.h"
 #include "cli/read_save.h"
 #include "files/data_file.h"
 #include "files/document_diff.h"
@@ -23,9 +24,11 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -63,6 +66,16 @@ int Diff(orvik::AppContext& ctx, const orvik::CliOptions& opts) {
     return lines.empty() ? kSuccess : kFailed;
 }
 
+// Printing lays out text in real fonts, so it needs a GUI application; no display is
+// needed for that, and nothing else does.
+std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv, bool gui) {
+    if (!gui)
+        return std::make_unique<QCoreApplication>(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -83,8 +96,10 @@ int main(int argc, char** argv) {
     case orvik::ParsedCli::Action::Run:
         break;
     }
-    QCoreApplication app(argc, argv);
     const auto& opts = *parsed.options;
+    const auto application =
+        makeApplication(argc, argv, opts.command == orvik::CliOptions::Command::Print);
+    QCoreApplication& app = *application;
 
     QCoreApplication::setApplicationName(QStringLiteral("Orvik"));
     QCoreApplication::setOrganizationName(QStringLiteral("Orvik"));
@@ -103,6 +118,7 @@ int main(int argc, char** argv) {
     ctx.services.shortDate = orvik::SystemShortDate;
     prompter.attach(ctx);
     const bool lookOnly = opts.command == orvik::CliOptions::Command::Show ||
+                          opts.command == orvik::CliOptions::Command::Print ||
                           opts.command == orvik::CliOptions::Command::Diff;
     orvik::StartUp(ctx, {}, lookOnly ? orvik::SettingsWrites::None : orvik::SettingsWrites::Store);
     // A read is complete once its file is saved.
@@ -171,6 +187,8 @@ int main(int argc, char** argv) {
     case orvik::CliOptions::Command::Info:
         engine.startRadioInfo(true);
         break;
+    case orvik::CliOptions::Command::Print:
+        return orvik::RunPrintCommand(ctx, opts);
     case orvik::CliOptions::Command::Show:
         if (!orvik::OpenDocument(ctx, opts.file))
             return kFailed;

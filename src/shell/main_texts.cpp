@@ -126,7 +126,9 @@ void LoadMainTexts(Texts& texts) {
     LoadKeyAssignmTexts(texts.keys);
     LoadScanTexts(texts.scan);
     LoadDtmfTexts(texts.dtmf);
+    LoadFleetSyncTexts(texts.fleetSync);
     loadEmbMsgTexts(texts.emb);
+    LoadPrintTexts(texts.print);
     LoadTestDataTexts(texts.testData);
     LoadChannelTexts(texts.chan);
 }

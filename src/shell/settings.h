@@ -11,7 +11,9 @@ struct Settings {
     bool FirstRun = false;
     std::string CommPort;                // a port name; "COMn" on Windows
     std::array<int16_t, 3> RadioFlags{}; // set once a radio reports them, never cleared
-    std::string SavedNumericLocale; // restored at exit
+    std::string SavedNumericLocale;      // restored at exit
+    // The batch editor's edit items, as "BatchFun.ini" holds them; read at start-up.
+    std::array<uint8_t, 20> BatchEditItems{};
 };
 
 } // namespace orvik

@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "app/app_context.h"
+#include "channels/batch_items.h"
 #include "codeplug/models.h"
 #include "files/new_document.h"
 #include "files/versions.h"
@@ -49,6 +50,7 @@ void StartUp(AppContext& ctx, const StartUpWindowSteps& window, SettingsWrites w
     NewDocument(ctx);
     if (window.createMainWindow)
         window.createMainWindow();
+    ctx.settings.BatchEditItems = LoadBatchItems(ctx.folder);
     ReadSettingFile(ctx.folder, ctx.settings);
     if (window.showMainWindow)
         window.showMainWindow();

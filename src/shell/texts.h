@@ -1,8 +1,10 @@
 #pragma once
 
+#include "channels/channel_texts.h"
+#include "editors/fleetsync_texts.h"
 #include "editors/key_assignm_texts.h"
 #include "editors/opt_features_texts.h"
-#include "channels/channel_texts.h"
+#include "print/print_texts.h"
 #include "shell/main_texts.h"
 #include "shell/message_texts.h"
 #include "shell/scan_dtmf_texts.h"
@@ -22,6 +24,8 @@ struct Texts {
     ScanTexts scan;
     DtmfTexts dtmf;
     ChannelTexts chan;
+    FleetSyncTexts fleetSync;
+    PrintTexts print;
 };
 
 } // namespace orvik

@@ -161,7 +161,7 @@ TEST(DtmfValues, SixteenSymbolsAreStoredWithoutNulFifteenWithOne) {
     StoreDtmfMemory(plug, 1, "0123456789ABCD*#");
     EXPECT_EQ(Bytes(plug.DtmfMemories[0].Digits), "0123456789ABCDEF");
     StoreDtmfMemory(plug, 1, "0123456789ABCD*");
-    EXPECT_EQ(Bytes(plug.DtmfMemories[0].Digits), std::string("0123456789ABCDE") + '\0');
+    EXPECT_EQ(Bytes(plug.DtmfMemories[0].Digits), std::string("0123456789ABCDE\0", 16));
     StoreDtmfMemory(plug, 1, "12");
     EXPECT_EQ(Bytes(plug.DtmfMemories[0].Digits), std::string("12\0             ", 16));
 }

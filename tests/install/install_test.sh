@@ -50,7 +50,7 @@ for f in "${expected[@]}"; do
   grep -q " \./$f\( \|$\)" <<< "$listing" || fail "not in the package: $f"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for p in libqt6core6 libqt6gui6 libqt6widgets6 libqt6serialport6 qt6-qpa-plugins; do
+for p in libqt6core6 libqt6gui6 libqt6widgets6 libqt6serialport6 libqt6printsupport6 qt6-qpa-plugins; do
   grep -q "$p" <<< "$depends" || fail "the package does not depend on $p"
 done
 echo "installed, validated and packaged: $(basename "$deb")"

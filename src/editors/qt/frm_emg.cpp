@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "codeplug/models.h"
 #include "editors/qt/record_text.h"
+#include "editors/radio_info_rows.h"
 #include "platform/qt/dialog_layout.h"
 #include "platform/qt/twips.h"
 
@@ -20,37 +21,6 @@ namespace {
 constexpr int kLabelGapTwips = 50;
 // The widest text the window shows: serial number and dates.
 constexpr int kFieldCharacters = 16;
-
-enum class Control { Text, ModelList, BandList };
-
-template <auto Field> std::string fieldText(const RadioInfo& info) {
-    return (info.*Field).value();
-}
-
-struct Row {
-    TextTable EmbMsgTexts::*caption;
-    Control control;
-    std::string (*text)(const RadioInfo&);
-    bool shown;
-};
-
-constexpr Row kRows[] = {
-    {&EmbMsgTexts::AreaCode, Control::Text, fieldText<&RadioInfo::InfoAreaCode>, false},
-    {&EmbMsgTexts::ManufactureCode, Control::Text, fieldText<&RadioInfo::ManufactureCode>, true},
-    {&EmbMsgTexts::UserCode, Control::Text, fieldText<&RadioInfo::UserCode>, true},
-    {&EmbMsgTexts::RadioType, Control::ModelList, nullptr, true},
-    {&EmbMsgTexts::Frequency, Control::BandList, nullptr, true},
-    {&EmbMsgTexts::SerialNumber, Control::Text, fieldText<&RadioInfo::SerialNumber>, true},
-    {&EmbMsgTexts::ProductedDate, Control::Text, fieldText<&RadioInfo::ProductionDate>, true},
-    {&EmbMsgTexts::MaintainedDate, Control::Text, fieldText<&RadioInfo::MaintenanceDate>, false},
-    {&EmbMsgTexts::Version, Control::Text, fieldText<&RadioInfo::FirmwareVersion>, true},
-    {&EmbMsgTexts::Maintained, Control::Text, fieldText<&RadioInfo::MaintenanceDescription>, false},
-    {&EmbMsgTexts::DealerCode, Control::Text, fieldText<&RadioInfo::DealerCode>, false},
-    {&EmbMsgTexts::StockDate, Control::Text, fieldText<&RadioInfo::StockDate>, false},
-    {&EmbMsgTexts::SellDate, Control::Text, fieldText<&RadioInfo::SellDate>, false},
-    {&EmbMsgTexts::Seller, Control::Text, fieldText<&RadioInfo::Seller>, false},
-};
-static_assert(std::size(kRows) == FrmEMG::kRowCount);
 
 QLabel* captionLabel(QWidget* window, const std::string& text, const QString& name) {
     auto* label = new QLabel(QString::fromStdString(text), window);
@@ -83,12 +53,14 @@ FrmEMG::FrmEMG(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     fields->setHorizontalSpacing(TwipsToPixels(kLabelGapTwips, this));
     fields->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     std::size_t textIndex = 0;
+    static_assert(kRadioInfoRowCount == kRowCount);
     for (std::size_t i = 0; i < kRowCount; ++i) {
-        const Row& row = kRows[i];
+        const RadioInfoRow& row = kRadioInfoRows[i];
         Label1[i] = captionLabel(this, ctx.tr(t.*row.caption), QString("Label1_%1").arg(i));
-        QWidget* control = row.control == Control::ModelList  ? static_cast<QWidget*>(Combo1)
-                           : row.control == Control::BandList ? static_cast<QWidget*>(Combo2)
-                                                              : nullptr;
+        using C = RadioInfoRow::Control;
+        QWidget* control = row.control == C::ModelList  ? static_cast<QWidget*>(Combo1)
+                           : row.control == C::BandList ? static_cast<QWidget*>(Combo2)
+                                                        : nullptr;
         if (!control) {
             Text1[textIndex] = new QLineEdit(this);
             Text1[textIndex]->setObjectName(QString("Text1_%1").arg(textIndex));
@@ -130,12 +102,11 @@ void FrmEMG::ShowByData() {
     Combo1->clear();
     Combo1->addItem(FromRecordText(ModelDisplayName(info.InfoModelCode.value())));
     Combo1->setCurrentIndex(0);
-    const bool knownBand = info.InfoBand >= 0 && info.InfoBand < Combo2->count();
-    Combo2->setCurrentIndex(knownBand ? info.InfoBand : 0);
+    Combo2->setCurrentIndex(RadioInfoBandIndex(info));
 
     std::size_t textIndex = 0;
-    for (const Row& row : kRows)
-        if (row.text)
+    for (const RadioInfoRow& row : kRadioInfoRows)
+        if (row.control == RadioInfoRow::Control::Text)
             Text1[textIndex++]->setText(FromRecordText(row.text(info)));
 }
 

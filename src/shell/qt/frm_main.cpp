@@ -1,10 +1,12 @@
 #include "shell/qt/frm_main.h"
 
 #include "app/app_context.h"
+#include "channels/qt/frm_ch_batch.h"
 #include "channels/qt/frm_comm_ch_info.h"
 #include "files/data_file.h"
 #include "files/new_document.h"
 #include "link/qt/qt_reply_timer.h"
+#include "print/qt/frm_print_list.h"
 #include "shell/file_commands.h"
 #include "shell/main_title.h"
 #include "shell/qt/child_window_keys.h"
@@ -384,6 +386,7 @@ void frmMain::connectCommands() {
     on("mnuFileOpen", [this] { fileOpen(); });
     on("mnuFileSave", [this] { fileSave(); });
     on("mnuFileSaveAs", [this] { fileSaveAs(); });
+    on("mnuFilePrint", [this] { filePrint(); });
     on("mnuFileExit", [this] { close(); });
     on("mnuModelInfo", [this] { showModelInfo(); });
     for (const auto& [item, editor] : kEditorOfItem) {
@@ -392,6 +395,10 @@ void frmMain::connectCommands() {
                 [this, window] { OpenEditorWindow(window); });
     }
     on("mnuTestData", [this] { FrmTestData::ShowModal(ctx_, this); });
+    on("MnuBatch", [this] {
+        CommitOpenEditors();
+        FrmCHBatch(ctx_, this).exec();
+    });
     on("mnuEMG", [this] { ReadRMGDataFromRadio(); });
     on("mnuRadioInfo", [this] { engine_->startRadioInfo(false); });
     on("mnuReadFromRadio", [this] { engine_->startRead(); });
@@ -446,6 +453,12 @@ void frmMain::fileSaveAs() {
     CommitOpenEditors();
     SaveAs(ctx_);
     updateTitleAndStatus();
+}
+
+void frmMain::filePrint() {
+    CommitOpenEditors();
+    FrmPrintList dialog(ctx_, this);
+    dialog.exec();
 }
 
 void frmMain::showModelInfo() {

@@ -75,6 +75,7 @@ class frmMain : public QMainWindow {
     void fileOpen();
     void fileSave();
     void fileSaveAs();
+    void filePrint();
     void showModelInfo();
     void showPortWindow();
     void showPassWordWindow();

@@ -16,7 +16,7 @@ const std::array kMenuItems = std::to_array<MenuItemSpec>({
     {"mnuFileOpen", "mnuFile", &T::mnuFileOpen, QKeySequence(QStringLiteral("Ctrl+O"))},
     {"mnuFileSave", "mnuFile", &T::mnuFileSave, QKeySequence(QStringLiteral("Ctrl+S"))},
     {"mnuFileSaveAs", "mnuFile", &T::mnuFileSaveAs, {}},
-    {"mnuFilePrint", "mnuFile", &T::mnuFilePrint, {}, true},
+    {"mnuFilePrint", "mnuFile", &T::mnuFilePrint, QKeySequence(QStringLiteral("Ctrl+P")), true},
     {"mnuFileExit", "mnuFile", &T::mnuFileExit, {}, true},
     {"mnuModel", nullptr, &T::mnuModel, {}},
     {"mnuModelInfo", "mnuModel", &T::mnuModelInfo, {}},

@@ -131,16 +131,16 @@ TEST(FrmTestData, SaveOffersTheCompanionAndNeverReplacesUnasked) {
     EXPECT_EQ(p.suggestedNames.back(), ted.string());
     EXPECT_EQ(p.shown, (std::vector<std::string>{"<save dialog>",
                                                  "\"radio.ted\"file will be Overwrite,Continue?"}));
-    EXPECT_EQ(ReadFileBytes(ted, 4096), std::vector<uint8_t>(32, 0x11)) << "Cancel keeps the file";
+    EXPECT_EQ(test::FileBytes(ted), std::vector<uint8_t>(32, 0x11)) << "Cancel keeps the file";
 
     typeInto(d, 2, "2B");
     click(d, "Command1_1"); // the question answers OK
-    const auto saved = ReadFileBytes(ted, 4096);
+    const auto saved = test::FileBytes(ted);
     ASSERT_TRUE(saved);
     ASSERT_EQ(saved->size(), 32u);
     EXPECT_EQ((*saved)[0], 0x42);
     EXPECT_EQ((*saved)[4], 0x2B);
-    EXPECT_EQ(ReadFileBytes(dataFile, 4096), dataBytes);
+    EXPECT_EQ(test::FileBytes(dataFile), dataBytes);
     EXPECT_EQ(app.ctx.doc.factory.TestData[2], 0) << "Save is not OK";
 
     struct Refusal {
@@ -157,7 +157,7 @@ TEST(FrmTestData, SaveOffersTheCompanionAndNeverReplacesUnasked) {
         click(d, "Command1_1");
         EXPECT_EQ(p.shown, (std::vector<std::string>{"<save dialog>", r.why})) << r.chosen;
     }
-    EXPECT_EQ(ReadFileBytes(dataFile, 4096), dataBytes) << "the data file is never replaced";
+    EXPECT_EQ(test::FileBytes(dataFile), dataBytes) << "the data file is never replaced";
 }
 
 TEST(FrmTestData, LoadTakesOnlyTestDataFiles) {

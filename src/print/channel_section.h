@@ -1,0 +1,13 @@
+#pragma once
+
+#include "print/report_model.h"
+
+namespace orvik {
+
+struct AppContext;
+
+// Every channel of the document in ascending number, eight at most to a page, each with
+// the captions and value texts of the channel windows.
+ReportSection ChannelSection(AppContext& ctx);
+
+} // namespace orvik

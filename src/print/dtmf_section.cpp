@@ -1,0 +1,43 @@
+#include "print/dtmf_section.h"
+
+#include "app/app_context.h"
+#include "editors/dtmf_values.h"
+#include "editors/list_values.h"
+#include "print/print_texts.h"
+#include "print/record_text_utf8.h"
+#include "print/section_rows.h"
+
+namespace orvik {
+
+ReportSection DtmfSection(const AppContext& ctx) {
+    const DtmfTexts& t = ctx.texts.dtmf;
+    const DtmfSettings& d = ctx.doc.working.Dtmf;
+    const std::string& off = ctx.tr(t.Off);
+    ReportSection s{ctx.tr(ctx.texts.print.DtmfHeading), {}};
+    auto add = [&](const TextTable& caption, std::string value) {
+        s.blocks.push_back(Row(ctx.tr(caption), std::move(value)));
+    };
+    auto atIndex = [](const std::vector<std::string>& entries, int stored) {
+        return entries[static_cast<std::size_t>(ListIndexShown(stored, int(entries.size())))];
+    };
+
+    add(t.DtmfSpeed, atIndex(DtmfSpeedEntries(), d.DtmfSpeed));
+    add(t.FirstDigitDelay, FirstDigitDelayEntries(off).at(static_cast<std::size_t>(
+                               FirstDigitDelayIndexShown(d.FirstDigitDelay))));
+    add(t.DCodeAssignment,
+        atIndex(DCodeAssignmentEntries(ctx.tr(t.DCode), ctx.tr(t.Seconds)), d.DCodeAssignment));
+    add(t.StarHashTone, atIndex(DigitToneEntries(off), d.StarHashTone));
+    add(t.FirstDigitTime, atIndex(DigitToneEntries(off), d.FirstDigitTime));
+    // The box shows ticked for any value but 0.
+    add(t.DtmfSideTone, ctx.tr(OnOffText(ctx.texts.print, d.DtmfSideTone != 0 ? 1 : 0)));
+    add(t.BeginOfTx, Latin1ToUtf8(DtmfShown(d.BeginOfTxDtmf.value())));
+    add(t.EndOfTx, Latin1ToUtf8(DtmfShown(d.EndOfTxDtmf.value())));
+    s.blocks.push_back(Row(std::vector<ReportCell>{}));
+
+    const auto cells = DtmfMemoryCells(ctx.doc.working);
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        s.blocks.push_back(Row(std::to_string(i + 1), Latin1ToUtf8(cells[i])));
+    return s;
+}
+
+} // namespace orvik

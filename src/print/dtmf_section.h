@@ -1,0 +1,13 @@
+#pragma once
+
+#include "print/report_model.h"
+
+namespace orvik {
+
+struct AppContext;
+
+// The DTMF timing and codes as the DTMF window shows them (with * and #), then the sixteen
+// rows of its autodial memory grid.
+ReportSection DtmfSection(const AppContext& ctx);
+
+} // namespace orvik

@@ -1,0 +1,136 @@
+#include "print/qt/frm_print_list.h"
+
+#include "app/app_context.h"
+#include "platform/qt/dialog_captions.h"
+#include "platform/qt/dialog_layout.h"
+#include "print/qt/print_run.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+namespace orvik {
+namespace {
+
+// Top to bottom, as the sections print.
+constexpr std::size_t kBoxOrder[] = {kPrintChannels, kPrintFunctions, kPrintKeys,     kPrintScan,
+                                     kPrintDtmf,     kPrintMessage,   kPrintRadioInfo};
+
+bool systemPrintDialog(QPrinter& printer, QWidget* parent) {
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const std::string& caption) {
+    auto* b = new QPushButton(QString::fromStdString(caption), parent);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+FrmPrintList::FrmPrintList(AppContext& ctx, QWidget* parent)
+    : QDialog(parent), ctx_(ctx), printer_(std::make_unique<QPrinter>()),
+      printerDialog_(systemPrintDialog) {
+    setObjectName(QStringLiteral("FrmPrintList"));
+    const PrintTexts& t = ctx.texts.print;
+    setWindowTitle(QString::fromStdString(ctx.tr(t.Caption)));
+
+    auto* boxes = new QVBoxLayout;
+    for (const std::size_t i : kBoxOrder) {
+        Check1[i] = new QCheckBox(QString::fromStdString(ctx.tr(t.Sections[i])), this);
+        Check1[i]->setObjectName(QStringLiteral("Check1_%1").arg(i));
+        boxes->addWidget(Check1[i]);
+    }
+    boxes->addStretch();
+
+    CommandSelAll = button(this, "CommandSelAll", ctx.tr(t.SelectAll));
+    CommandClrAll = button(this, "CommandClrAll", ctx.tr(t.ClearAll));
+    CommandSet = button(this, "CommandSet", ctx.tr(t.Set));
+    auto* side = new QVBoxLayout;
+    for (QPushButton* b : {CommandSelAll, CommandClrAll, CommandSet})
+        side->addWidget(b);
+    side->addStretch();
+
+    auto* top = new QHBoxLayout;
+    top->addLayout(boxes, 1);
+    top->addSpacing(top->spacing() * 2);
+    top->addLayout(side);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addSpacing(layout->spacing());
+    const auto okCancel = AddOkCancelButtons(this, layout);
+    Command1 = okCancel.ok;
+    Command2 = okCancel.cancel;
+    SetOkCancelCaptions(this, ctx);
+    // Preview sits beside OK, so that the report can be seen before paper is spent.
+    CommandPreview = button(this, "CommandPreview", ctx.tr(t.Preview));
+    if (auto* row = qobject_cast<QBoxLayout*>(layout->itemAt(layout->count() - 1)->layout()))
+        row->insertWidget(row->indexOf(Command1) + 1, CommandPreview);
+    EvenButtonWidths(Command1, Command2);
+    CommandPreview->setMinimumWidth(Command1->minimumWidth());
+    ReserveCaptionWidth(this, layout);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(CommandSelAll, &QPushButton::clicked, this, [this] { setAll(true); });
+    connect(CommandClrAll, &QPushButton::clicked, this, [this] { setAll(false); });
+    connect(CommandSet, &QPushButton::clicked, this, [this] { CommandSet_Click(); });
+    connect(CommandPreview, &QPushButton::clicked, this, [this] { CommandPreview_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    Check1[kPrintChannels]->setFocus();
+}
+
+FrmPrintList::~FrmPrintList() = default;
+
+PrintSelection FrmPrintList::ticked() const {
+    PrintSelection s{};
+    for (std::size_t i = 0; i < Check1.size(); ++i)
+        s[i] = Check1[i]->isChecked();
+    return s;
+}
+
+void FrmPrintList::setAll(bool tick) {
+    for (QCheckBox* box : Check1)
+        box->setChecked(tick);
+}
+
+bool FrmPrintList::anyTicked() {
+    const auto s = ticked();
+    if (std::find(s.begin(), s.end(), true) != s.end())
+        return true;
+    ctx_.say(ctx_.texts.print.NothingSelected, Icon::Warning);
+    return false;
+}
+
+void FrmPrintList::Command1_Click() {
+    if (!anyTicked() || !printerDialog_(*printer_, this))
+        return;
+    if (!PrintReportOn(ctx_, ticked(), *printer_)) {
+        ctx_.say(ctx_.texts.print.PrintFailed, Icon::Warning);
+        return;
+    }
+    accept();
+}
+
+void FrmPrintList::CommandPreview_Click() {
+    if (!anyTicked())
+        return;
+    const PrintSelection selection = ticked();
+    QPrintPreviewDialog preview(printer_.get(), this);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [this, selection](QPrinter* printer) { PrintReportOn(ctx_, selection, *printer); });
+    preview.exec();
+}
+
+void FrmPrintList::CommandSet_Click() {
+    QPageSetupDialog setup(printer_.get(), this);
+    setup.exec();
+}
+
+} // namespace orvik

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "print/report_model.h"
+#include "print/report_sections.h"
+
+#include <QString>
+
+class QPagedPaintDevice;
+class QPrinter;
+
+namespace orvik {
+
+struct AppContext;
+
+// The whole report laid out for `device`'s pages, before anything is painted.
+Report ComposeReport(AppContext& ctx, const PrintSelection& ticked, QPagedPaintDevice& device);
+
+// Prints the ticked sections as one job. A failure anywhere aborts the job, so the printer
+// gets the whole report or nothing.
+bool PrintReportOn(AppContext& ctx, const PrintSelection& ticked, QPrinter& printer);
+
+// Writes the report as a PDF; the file appears only once it is complete. On failure
+// `error` says why and nothing is left at `path`.
+bool WriteReportPdf(AppContext& ctx, const PrintSelection& ticked, const QString& path,
+                    QString* error);
+
+} // namespace orvik

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "print/report_model.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvik {
+
+struct AppContext;
+
+// The sections by check box index of the print list, as the user ticks them.
+enum PrintSection : std::size_t {
+    kPrintChannels = 0,
+    kPrintFunctions = 1,
+    kPrintKeys = 2,
+    kPrintScan = 3,
+    kPrintMessage = 4,
+    kPrintRadioInfo = 5,
+    kPrintDtmf = 6,
+};
+using PrintSelection = std::array<bool, 7>;
+
+// Sections named in a comma-separated list (channels, functions, keys, scan, dtmf, message,
+// radio-info); an empty list names them all. Nothing when a name is unknown.
+std::optional<PrintSelection> SectionsByName(std::string_view list);
+
+ReportHeader MakeReportHeader(const AppContext& ctx, std::string dateTime);
+
+// The ticked sections in the order the report prints them, each from the same texts and
+// values its editor shows, in the current language. Reads the document, never changes it
+// (the context is not const only because the shared text functions take it so).
+std::vector<ReportSection> ComposeSections(AppContext& ctx, const PrintSelection& ticked);
+
+ReportSection MessageSection(const AppContext& ctx);
+ReportSection RadioInfoSection(const AppContext& ctx);
+
+} // namespace orvik
