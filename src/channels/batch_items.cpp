@@ -34,13 +34,13 @@ bool IsItemOffered(int item) {
     return DefaultBatchItems()[static_cast<std::size_t>(item)] == 1;
 }
 
-BatchItems LoadBatchItems(const ProgramFolder& folder) {
+BatchItems LoadBatchItems(const ProgramFolder& folder, bool repairFile) {
     BatchItems items = DefaultBatchItems();
     const auto bytes = ReadFileBytes(folder / kBatchFileName, std::tuple_size_v<BatchItems>);
     if (bytes && bytes->size() == items.size())
         std::transform(bytes->begin(), bytes->end(), items.begin(),
                        [](uint8_t b) { return uint8_t(b != 0); });
-    else
+    else if (repairFile)
         SaveBatchItems(folder, items);
     for (const int item : {kItemOptSignal, kItemSignalRelation, kItemCall1, kItemCall2})
         items[static_cast<std::size_t>(item)] = 0;

@@ -48,9 +48,10 @@ int ItemOfCheckBox(int box);
 bool IsItemOffered(int item);
 
 // Start-up: the file's flags, any non-zero byte counting as ticked. A file that is missing
-// or is not exactly twenty bytes gives the defaults, written back as a new file. Items
-// that never take part are cleared in memory, not in the file.
-BatchItems LoadBatchItems(const ProgramFolder& folder);
+// or is not exactly twenty bytes gives the defaults, written back as a new file unless
+// `repairFile` is false (a command that only looks writes nothing). Items that never take
+// part are cleared in memory, not in the file.
+BatchItems LoadBatchItems(const ProgramFolder& folder, bool repairFile = true);
 // The whole record, after every change of an edit-item box.
 bool SaveBatchItems(const ProgramFolder& folder, const BatchItems& items);
 

@@ -50,7 +50,7 @@ void StartUp(AppContext& ctx, const StartUpWindowSteps& window, SettingsWrites w
     NewDocument(ctx);
     if (window.createMainWindow)
         window.createMainWindow();
-    ctx.settings.BatchEditItems = LoadBatchItems(ctx.folder);
+    ctx.settings.BatchEditItems = LoadBatchItems(ctx.folder, writes == SettingsWrites::Store);
     ReadSettingFile(ctx.folder, ctx.settings);
     if (window.showMainWindow)
         window.showMainWindow();

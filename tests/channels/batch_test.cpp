@@ -290,7 +290,7 @@ TEST(BatchItemsFile, LoadsRepairsAndKeeps) {
         if (c.file)
             test::WriteBytes(path, *c.file);
         EXPECT_EQ(LoadBatchItems(app.ctx.folder), c.loaded) << c.name;
-        EXPECT_EQ(ReadFileBytes(path, 4096), c.fileAfter) << c.name;
+        EXPECT_EQ(test::FileBytes(path), c.fileAfter) << c.name;
     }
 }
 

@@ -391,6 +391,9 @@ TEST_F(CliRadio, VerifyOfAnotherFileFails) {
 TEST_F(CliRadio, ProgramsGivenAFolderForAFileRefuseIt) {
     const auto folder = path("folder.dat");
     std::filesystem::create_directory(folder);
+    // A name that is not a data file's: after --virtual-radio it names the radio's memory.
+    const auto memoryFolder = path("memory");
+    std::filesystem::create_directory(memoryFolder);
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     struct Case {
         std::string program;
@@ -406,7 +409,7 @@ TEST_F(CliRadio, ProgramsGivenAFolderForAFileRefuseIt) {
          "file error."},
         {bin + "/orvik-radiosim", {"--memory", folder.string()}, "cannot read"},
         {bin + "/orvik",
-         {"--app-dir", appDir, "--virtual-radio", folder.string()},
+         {"--app-dir", appDir, "--virtual-radio", memoryFolder.string()},
          "is not a virtual radio memory file"},
     };
     for (const auto& c : cases) {

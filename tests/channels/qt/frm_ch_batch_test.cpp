@@ -44,7 +44,7 @@ void typeInto(QLineEdit& box, const char* text) {
 struct BatchDialog : ::testing::Test {
     test::TestApp app;
     void SetUp() override { app.start(); }
-    std::vector<uint8_t> fileBytes() { return *ReadFileBytes(app.ctx.folder / kBatchFileName, 4096); }
+    std::vector<uint8_t> fileBytes() { return *test::FileBytes(app.ctx.folder / kBatchFileName); }
     static std::vector<uint8_t> defaults() {
         const BatchItems items = DefaultBatchItems();
         return {items.begin(), items.end()};

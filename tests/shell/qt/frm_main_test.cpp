@@ -267,14 +267,18 @@ TEST(MainWindow, WindowMenuListsTheChildWindows) {
     b.window->OpenEditorWindow(QStringLiteral("FrmDTMF"));
     QMenu& menu = *b.item("mnuWindow").menu();
     using Rows = std::vector<std::pair<std::string, bool>>;
-    ASSERT_EQ(listedWindows(menu), (Rows{{"&1 Embedded Message", false}, {"&2 DTMF", true}}));
+    // The channel grid opens with every new document.
+    const std::string grid = "&1 Channel Information[Channel - 1]";
+    ASSERT_EQ(listedWindows(menu),
+              (Rows{{grid, false}, {"&2 Embedded Message", false}, {"&3 DTMF", true}}));
 
     for (QAction* a : menu.actions())
-        if (a->text() == QStringLiteral("&1 Embedded Message"))
+        if (a->text() == QStringLiteral("&2 Embedded Message"))
             a->trigger();
     EXPECT_EQ(b.window->childArea()->activeSubWindow()->widget()->objectName(),
               QStringLiteral("FrmEmbMsg"));
-    EXPECT_EQ(listedWindows(menu), (Rows{{"&1 Embedded Message", true}, {"&2 DTMF", false}}))
+    EXPECT_EQ(listedWindows(menu),
+              (Rows{{grid, false}, {"&2 Embedded Message", true}, {"&3 DTMF", false}}))
         << "made afresh each time, never twice";
 
     b.window->CloseCurAllWindows();
