@@ -8,28 +8,35 @@ const char* CliUsage() {
     return "usage: orvik-cli [--app-dir DIR] read  --port NAME [--password PW] [--yes] "
            "[--retries N] [--trace] OUT.dat\n"
            "       orvik-cli [--app-dir DIR] write --port NAME [--password PW] [--yes] "
-           "[--retries N] [--trace] IN.dat\n"
+           "[--retries N] [--trace] [--verify] IN.dat\n"
+           "       orvik-cli [--app-dir DIR] verify --port NAME [--password PW] [--yes] "
+           "[--retries N] [--trace] FILE.dat\n"
            "       orvik-cli [--app-dir DIR] info  --port NAME [--retries N] [--trace]\n"
            "       orvik-cli [--app-dir DIR] show  FILE.dat\n"
            "       orvik-cli [--app-dir DIR] print FILE.dat --pdf OUT.pdf [--sections LIST] "
            "[--language en|zh]\n"
+           "       orvik-cli [--app-dir DIR] diff  A.dat B.dat\n"
            "       orvik-cli --help | --version\n"
            "\n"
            "  read     read the radio on --port into OUT.dat\n"
            "  write    write IN.dat into the radio on --port\n"
            "  info     print the radio's information area\n"
+           "  verify   compare the radio's channel area with what writing FILE.dat sends\n"
            "  show     print what a data file holds\n"
            "  print    write the document's report as a PDF; LIST names sections among\n"
            "           channels,functions,keys,scan,dtmf,message,radio-info (all by default)\n"
+           "  diff     list field by field what differs from A.dat to B.dat\n"
            "\n"
            "  --port NAME      the serial port (a device name or path; pseudo-terminals work)\n"
            "  --password PW    the programming password, if the radio has one\n"
            "  --yes            answer the confirmation questions with yes\n"
            "  --retries N      answer \"Retry\" N times when the radio stops answering\n"
            "  --trace          write every frame sent and received to stderr\n"
+           "  --verify         after a write, read the radio back and compare\n"
            "  --app-dir DIR    read the program folder from DIR\n"
            "\n"
-           "Exit status: 0 success, 1 the transfer or file step failed, 2 usage error.\n";
+           "Exit status: 0 success, 1 the transfer or file step failed (diff and verify: the two\n"
+           "differ), 2 usage error.\n";
 }
 
 ParsedCli ParseCliArguments(const std::vector<std::string>& args) {
@@ -81,12 +88,16 @@ ParsedCli ParseCliArguments(const std::vector<std::string>& args) {
             o.yes = true;
         } else if (a == "--trace") {
             o.trace = true;
+        } else if (a == "--verify") {
+            o.verify = true;
         } else if (a.starts_with("-")) {
             return fail("unknown option " + a);
         } else if (!command) {
             command = a;
         } else if (o.file.empty()) {
             o.file = a;
+        } else if (o.otherFile.empty() && *command == "diff") {
+            o.otherFile = a;
         } else {
             return fail("unexpected argument " + a);
         }
@@ -103,16 +114,25 @@ ParsedCli ParseCliArguments(const std::vector<std::string>& args) {
         o.command = CliOptions::Command::Show;
     else if (*command == "print")
         o.command = CliOptions::Command::Print;
+    else if (*command == "diff")
+        o.command = CliOptions::Command::Diff;
+    else if (*command == "verify")
+        o.command = CliOptions::Command::Verify;
     else
         return fail("unknown command " + *command);
-    const bool offline =
-        o.command == CliOptions::Command::Show || o.command == CliOptions::Command::Print;
+    const bool offline = o.command == CliOptions::Command::Show ||
+                         o.command == CliOptions::Command::Print ||
+                         o.command == CliOptions::Command::Diff;
     if (o.port.empty() && !offline)
         return fail("--port is required");
     if ((o.command == CliOptions::Command::Print) != !o.pdf.empty())
         return fail(o.pdf.empty() ? "print needs --pdf OUT.pdf" : "--pdf is only for print");
     if ((!o.sections.empty() || !o.language.empty()) && o.command != CliOptions::Command::Print)
         return fail("--sections and --language are only for print");
+    if (o.command == CliOptions::Command::Diff && o.otherFile.empty())
+        return fail("diff needs two data files");
+    if (o.verify && o.command != CliOptions::Command::Write)
+        return fail("--verify goes with write");
     if (o.command == CliOptions::Command::Info ? !o.file.empty() : o.file.empty())
         return fail(o.command == CliOptions::Command::Info ? "info takes no file"
                                                            : "a data file is required");

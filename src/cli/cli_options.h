@@ -7,7 +7,7 @@
 namespace orvik {
 
 struct CliOptions {
-    enum class Command { Read, Write, Info, Show, Print };
+    enum class Command { Read, Write, Info, Show, Print, Diff, Verify };
     Command command = Command::Read;
     std::string appDir;
     std::string port;
@@ -15,10 +15,12 @@ struct CliOptions {
     bool yes = false;
     int retries = 0;
     bool trace = false;
-    std::string file;     // OUT.dat for read, IN.dat for write, show and print
-    std::string pdf;      // print: the PDF to write
-    std::string sections; // print: comma-separated section names, empty for all
-    std::string language; // print: "en" or "zh", empty for the program's own
+    bool verify = false; // write: read the channel area back and compare
+    std::string file; // OUT.dat for read, IN.dat for write, show, print and verify; A.dat for diff
+    std::string otherFile; // B.dat for diff
+    std::string pdf;       // print: the PDF to write
+    std::string sections;  // print: comma-separated section names, empty for all
+    std::string language;  // print: "en" or "zh", empty for the program's own
 };
 
 // The options, or the reason they make no sense; neither when help or the version was asked.

@@ -62,7 +62,7 @@ int& TransferEngine::state() {
 
 // --- Starting -----------------------------------------------------------------------------
 
-void TransferEngine::startRead() {
+void TransferEngine::startRead(bool askFirst) {
     if (busy())
         return;
     call(hooks_.closeEditors);
@@ -72,7 +72,8 @@ void TransferEngine::startRead() {
     if (!preparePort())
         return abandon();
     port_.close();
-    if (ctx_.say(ctx_.texts.msg.ReadConfirm, Icon::Question, Buttons::OkCancel) != Answer::Ok)
+    if (askFirst &&
+        ctx_.say(ctx_.texts.msg.ReadConfirm, Icon::Question, Buttons::OkCancel) != Answer::Ok)
         return abandon();
     ResetTransferArea(link.image);
     call(hooks_.openProgress, kReadTransfer);

@@ -41,7 +41,8 @@ class TransferEngine {
     TransferEngine(const TransferEngine&) = delete;
     TransferEngine& operator=(const TransferEngine&) = delete;
 
-    void startRead();
+    // `askFirst` false: the read back of a verify, which the user asked for with the command.
+    void startRead(bool askFirst = true);
     // Editors apply their input first; the transfer itself starts 100 ms later.
     void startWrite();
     // `clearImage` is the variant that first fills image bytes 0..511 with 0xFF.

@@ -8,6 +8,9 @@
 #include "cli/qt/cli_print.h"
 #include "cli/read_save.h"
 #include "files/data_file.h"
+#include "files/document_diff.h"
+#include "link/image_transfer.h"
+#include "link/image_verify.h"
 #include "link/qt/qt_port_list.h"
 #include "link/qt/qt_reply_timer.h"
 #include "link/qt/qt_serial_port.h"
@@ -37,6 +40,30 @@ void print(const std::string& text) {
     if (text.empty() || text.back() != '\n')
         std::fputc('\n', stdout);
     std::fflush(stdout);
+}
+
+// The frequencies a radio could not be given are named, and nothing goes out.
+bool Sendable(orvik::AppContext& ctx, const std::string& file, const char* step) {
+    const auto faults = orvik::FrequencyFaults(ctx.doc.working);
+    for (const auto& fault : faults)
+        print(fault);
+    if (!faults.empty())
+        print(file + step);
+    return faults.empty();
+}
+
+int Diff(orvik::AppContext& ctx, const orvik::CliOptions& opts) {
+    if (!orvik::OpenDocument(ctx, opts.file))
+        return kFailed;
+    const orvik::CodePlug first = ctx.doc.working;
+    const orvik::CompanionSettings firstCompanion = ctx.doc.workingCompanion;
+    if (!orvik::OpenDocument(ctx, opts.otherFile))
+        return kFailed;
+    const auto lines = orvik::DocumentDiff(ctx, {first, firstCompanion},
+                                           {ctx.doc.working, ctx.doc.workingCompanion});
+    for (const auto& line : lines)
+        print(line);
+    return lines.empty() ? kSuccess : kFailed;
 }
 
 // Printing lays out text in real fonts, so it needs a GUI application; no display is
@@ -91,7 +118,8 @@ int main(int argc, char** argv) {
     ctx.services.shortDate = orvik::SystemShortDate;
     prompter.attach(ctx);
     const bool lookOnly = opts.command == orvik::CliOptions::Command::Show ||
-                          opts.command == orvik::CliOptions::Command::Print;
+                          opts.command == orvik::CliOptions::Command::Print ||
+                          opts.command == orvik::CliOptions::Command::Diff;
     orvik::StartUp(ctx, {}, lookOnly ? orvik::SettingsWrites::None : orvik::SettingsWrites::Store);
     // A read is complete once its file is saved.
     prompter.holdBack(ctx.tr(ctx.texts.msg.ReadCompleted));
@@ -131,6 +159,8 @@ int main(int argc, char** argv) {
     orvik::QtReplyTimer writeStartTimer;
     orvik::TransferEngine engine(ctx, port, replyTimer, writeStartTimer, hooks);
 
+    // What the write sent, or would send, for the read back to be compared with.
+    orvik::RadioImage sent{};
     switch (opts.command) {
     case orvik::CliOptions::Command::Read:
         engine.startRead();
@@ -138,14 +168,22 @@ int main(int argc, char** argv) {
     case orvik::CliOptions::Command::Write:
         if (!orvik::OpenDocument(ctx, opts.file))
             return kFailed;
-        if (const auto faults = orvik::FrequencyFaults(ctx.doc.working); !faults.empty()) {
-            for (const auto& fault : faults)
-                print(fault);
-            print(opts.file + " is not written to the radio.");
+        if (!Sendable(ctx, opts.file, " is not written to the radio."))
             return kFailed;
-        }
         engine.startWrite();
         break;
+    case orvik::CliOptions::Command::Verify:
+        if (!orvik::OpenDocument(ctx, opts.file))
+            return kFailed;
+        if (!Sendable(ctx, opts.file, " cannot be compared with the radio."))
+            return kFailed;
+        orvik::ResetTransferArea(ctx.link.image);
+        orvik::EncodeWorkingIntoImage(ctx);
+        sent = ctx.link.image;
+        engine.startRead(false);
+        break;
+    case orvik::CliOptions::Command::Diff:
+        return Diff(ctx, opts);
     case orvik::CliOptions::Command::Info:
         engine.startRadioInfo(true);
         break;
@@ -161,7 +199,30 @@ int main(int argc, char** argv) {
         app.exec();
 
     bool ok = outcome.value_or(false);
-    if (ok && opts.command == orvik::CliOptions::Command::Read) {
+    bool verifying = opts.command == orvik::CliOptions::Command::Verify;
+    if (ok && opts.command == orvik::CliOptions::Command::Write && opts.verify) {
+        // The identity echo and the radio's reset setting are in the image as they went out.
+        sent = ctx.link.image;
+        verifying = true;
+        outcome.reset();
+        engine.startRead(false);
+        if (!outcome)
+            app.exec();
+        ok = outcome.value_or(false);
+    }
+    if (verifying) {
+        prompter.takeHeldBack(); // the read back completes no read
+        if (!ok) {
+            print("Verify failed: the radio could not be read back.");
+        } else {
+            const auto report = orvik::VerifyReport(ctx, sent, ctx.link.image);
+            for (const auto& line : report)
+                print(line);
+            ok = report.empty();
+            print(ok ? "Verify: the radio holds " + opts.file + "."
+                     : "Verify failed: the radio does not hold " + opts.file + ".");
+        }
+    } else if (ok && opts.command == orvik::CliOptions::Command::Read) {
         const auto saved = orvik::SaveReadDocument(ctx, opts.file);
         ok = saved.saved;
         for (const auto& line : ok ? prompter.takeHeldBack() : saved.lines)

@@ -26,6 +26,16 @@ TEST(CliOptions, AcceptsTheDocumentedForms) {
     ASSERT_TRUE(info.options) << info.error;
     EXPECT_EQ(info.options->command, CliOptions::Command::Info);
     EXPECT_FALSE(info.options->password);
+
+    const auto diff = ParseCliArguments({"diff", "a.dat", "b.dat"});
+    ASSERT_TRUE(diff.options) << diff.error;
+    EXPECT_EQ(diff.options->command, CliOptions::Command::Diff);
+    EXPECT_EQ(diff.options->file, "a.dat");
+    EXPECT_EQ(diff.options->otherFile, "b.dat");
+
+    const auto write = ParseCliArguments({"write", "--verify", "--port", "x", "f.dat"});
+    ASSERT_TRUE(write.options) << write.error;
+    EXPECT_TRUE(write.options->verify);
 }
 
 TEST(CliOptions, RefusesWhatMakesNoSense) {
@@ -40,6 +50,10 @@ TEST(CliOptions, RefusesWhatMakesNoSense) {
         {"read", "--port", "x", "--retries", "many", "o.dat"},
         {"read", "--port"},
         {"read", "--port", "x", "--colour", "o.dat"},
+        {"diff", "a.dat"},
+        {"diff", "a.dat", "b.dat", "c.dat"},
+        {"verify", "f.dat"},
+        {"read", "--port", "x", "--verify", "o.dat"},
     };
     for (const auto& args : cases) {
         const auto p = ParseCliArguments(args);

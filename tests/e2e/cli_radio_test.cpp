@@ -298,7 +298,7 @@ TEST_F(CliRadio, FrequencyThatIsNoNumberIsNamed) {
 }
 
 // Looking at a file leaves every settings file of the program folder as it was.
-TEST_F(CliRadio, ShowWritesNoSettingsFile) {
+TEST_F(CliRadio, ShowAndDiffWriteNoSettingsFile) {
     test::WritePlug(path("in.dat"), fieldDocument());
     const auto identity = [&] {
         std::vector<std::pair<std::string, std::filesystem::file_time_type>> files;
@@ -309,7 +309,82 @@ TEST_F(CliRadio, ShowWritesNoSettingsFile) {
     };
     const auto before = identity();
     EXPECT_EQ(cli({"show", path("in.dat").string()}).status, 0);
+    EXPECT_EQ(cli({"diff", path("in.dat").string(), path("in.dat").string()}).status, 0);
     EXPECT_EQ(identity(), before);
+}
+
+TEST_F(CliRadio, DiffListsWhatDiffersAndSaysSoInItsStatus) {
+    auto changed = fieldDocument();
+    changed.Channels[1].RxFrequency.set("44062500");
+    changed.MessageLine1.set("OTHER");
+    test::WritePlug(path("a.dat"), fieldDocument());
+    test::WritePlug(path("b.dat"), changed);
+    const auto a = path("a.dat").string();
+    const auto b = path("b.dat").string();
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string out;
+    };
+    const Case cases[] = {
+        {{"diff", a, a}, 0, ""},
+        {{"diff", a, b}, 1, "channel 2 RX 440.00000 -> 440.62500\nmessage line 1 FIELD -> OTHER\n"},
+        {{"diff", a, path("missing.dat").string()}, 1, "file error.\n"},
+        {{"diff", a}, 2, ""},
+    };
+    for (const auto& c : cases) {
+        const auto r = cli(c.args);
+        EXPECT_EQ(r.status, c.status) << r.out << r.err;
+        EXPECT_EQ(r.out, c.out) << testing::PrintToString(c.args);
+    }
+}
+
+// The radio holds what was written, or the verify names the address and the field that
+// came back different.
+TEST_F(CliRadio, WriteVerifyPassesOnASoundRadioAndNamesACorruptedByte) {
+    auto doc = fieldDocument();
+    doc.MessageLine1.set("VERIFIED");
+    test::WritePlug(path("in.dat"), doc);
+    const auto in = path("in.dat").string();
+    struct Case {
+        std::vector<std::string> radioOptions;
+        int status;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {{}, 0, {"Write Data Completed.", "Verify: the radio holds " + in + "."}},
+        {{"--corrupt-write", "35"},
+         1,
+         {"Write Data Completed.", "address 35 (channel 2): sent 0x", "channel 2 RX 440.00000 -> ",
+          "Verify failed: the radio does not hold " + in + "."}},
+        {{"--corrupt-write", "353"},
+         1,
+         {"address 353 (message line 1): sent 0x45, radio holds 0xBA",
+          "message line 1 VERIFIED -> "}},
+    };
+    for (const auto& c : cases) {
+        startRadio(c.radioOptions);
+        const auto r = cli({"write", "--verify", "--port", device, "--yes", in});
+        EXPECT_EQ(r.status, c.status) << r.out << r.err;
+        for (const auto& line : c.lines)
+            EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+        // The stand-alone verify of the same file gives the same answer.
+        const auto again = cli({"verify", "--port", device, "--yes", in});
+        EXPECT_EQ(again.status, c.status) << again.out << again.err;
+        EXPECT_EQ(again.out.find("Write Data Completed."), std::string::npos) << again.out;
+        sim.reset();
+    }
+}
+
+TEST_F(CliRadio, VerifyOfAnotherFileFails) {
+    startRadio();
+    auto other = fieldDocument();
+    other.Keys.Key[0] = 4;
+    test::WritePlug(path("other.dat"), other);
+    const auto r = cli({"verify", "--port", device, "--yes", path("other.dat").string()});
+    EXPECT_EQ(r.status, 1) << r.out << r.err;
+    EXPECT_NE(r.out.find("address 336 (key PF1)"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("PF1 Scan -> "), std::string::npos) << r.out;
 }
 
 // A folder where a file belongs is refused with a message by every program, never a crash.

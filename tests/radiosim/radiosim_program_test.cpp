@@ -112,7 +112,7 @@ TEST_F(RadiosimProgram, RejectsBadCommandLines) {
         {"--model", "RM40AB"},   {"--model", ""},           {"--version", "V3000"},
         {"--password", "12345"}, {"--test-block", "0011"},  {"--test-block", std::string(32, 'g')},
         {"--no-reply", "0"},     {"--garble", "x"},         {"--reply-delay", "-5"},
-        {"--killed=yes"},        {"--short", "1", "extra"},
+        {"--killed=yes"},        {"--short", "1", "extra"}, {"--corrupt-write", "1024"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(args.front());

@@ -76,6 +76,14 @@ TEST(VirtualRadioFaults, UnansweredCommandsStillTakeEffect) {
     EXPECT_FALSE(radio.programming());
 }
 
+TEST(VirtualRadioFaults, CorruptWriteSpoilsOneStoredByteAndNoReply) {
+    VirtualRadio radio({}, {.corruptWriteAt = 5});
+    EXPECT_EQ(runSession(radio), healthyReplies());
+    Bytes expected = kBlock;
+    expected[5] = static_cast<uint8_t>(~0x3C);
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), radio.memory().begin()));
+}
+
 TEST(VirtualRadioFaults, FaultsCountTheRepeatedHandshake) {
     VirtualRadio radio({}, {.noReplyTo = 1, .garbleReplyTo = 3});
     EXPECT_TRUE(radio.receive(kProgram).empty());

@@ -35,6 +35,8 @@ Faults (commands and data replies are counted from 1):
                         fall silent and exit after BLOCKS block reads and writes
   --identity-for-program
                         answer PROGRAM with the identity instead of an acknowledge
+  --corrupt-write ADDRESS
+                        store every byte written to ADDRESS (0..1023) with its bits inverted
   --help                show this help
 )";
 
@@ -133,6 +135,11 @@ const std::map<std::string_view, ValueHandler, std::less<>>& valueOptions() {
          [](SimOptions& o, std::string_view v) {
              o.faults.hangUpAfterBlocks = parseNumber<unsigned>(v);
              return o.faults.hangUpAfterBlocks.has_value();
+         }},
+        {"--corrupt-write",
+         [](SimOptions& o, std::string_view v) {
+             o.faults.corruptWriteAt = parseNumber<unsigned>(v);
+             return o.faults.corruptWriteAt && *o.faults.corruptWriteAt < kMemorySize;
          }},
     };
     return options;

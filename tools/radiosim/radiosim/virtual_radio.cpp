@@ -187,7 +187,8 @@ std::vector<uint8_t> VirtualRadio::readBlock(uint16_t address, uint8_t count) {
 
 void VirtualRadio::writeBlock(uint16_t address, std::span<const uint8_t> data) {
     for (std::size_t i = 0; i < data.size() && address + i < kMemorySize; ++i)
-        memory_[address + i] = data[i];
+        memory_[address + i] =
+            faults_.corruptWriteAt == address + i ? static_cast<uint8_t>(~data[i]) : data[i];
 }
 
 void VirtualRadio::applyFaults(std::vector<uint8_t>& reply, unsigned commandNumber,

@@ -38,6 +38,8 @@ struct Faults {
     std::chrono::milliseconds replyDelay{0};
     // Answer the handshake with the identity instead of the acknowledge.
     bool identityForProgram = false;
+    // A failing cell: whatever is written to this address is stored with every bit inverted.
+    std::optional<unsigned> corruptWriteAt{};
 };
 
 // The radio's side of the programming cable. Feed it the bytes the host sends, in pieces of

@@ -1,0 +1,114 @@
+#include "link/image_verify.h"
+
+#include "app/app_context.h"
+#include "editors/key_functions.h"
+#include "files/document_diff.h"
+#include "link/radio_image_map.h"
+
+#include <cstdio>
+
+namespace orvik {
+namespace {
+
+using namespace image_map;
+
+constexpr std::size_t kWriteLowEnd = 432;
+constexpr std::size_t kWriteHighStart = 512;
+constexpr std::size_t kWriteHighEnd = 928;
+constexpr std::size_t kIdentityEcho = 416;
+constexpr std::size_t kIdentityEchoEnd = 428;
+constexpr std::size_t kResetAllowed = 331;
+
+bool within(std::size_t address, std::size_t first, std::size_t width) {
+    return address >= first && address < first + width;
+}
+
+template <class Fields> bool among(const Fields& fields, std::size_t address) {
+    for (const auto& f : fields)
+        if (f.address == address)
+            return true;
+    return false;
+}
+
+std::string hexByte(uint8_t value) {
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%02X", value);
+    return text;
+}
+
+} // namespace
+
+bool WrittenAndKept(std::size_t address) {
+    if (address == kResetAllowed)
+        return false;
+    if (address >= kIdentityEcho && address < kIdentityEchoEnd)
+        return address == kIdentityBand; // the band is the document's, the rest the radio's
+    return address < kWriteLowEnd || (address >= kWriteHighStart && address < kWriteHighEnd);
+}
+
+std::string ImageAreaName(std::size_t address) {
+    const auto n = [](std::size_t v) { return std::to_string(v); };
+    if (address >= kBlockSize && address < kBlockSize * (kChannelBlocks + 1))
+        return "channel " + n(address / kBlockSize);
+    if (within(address, kPresentBitmap, kScanBitmap - kPresentBitmap))
+        return "channel list";
+    if (within(address, kScanBitmap, kBitmapsEnd - kScanBitmap))
+        return "scan add list";
+    if (within(address, kKeys, kKeyLabels.size()))
+        return std::string("key ") + kKeyLabels[address - kKeys];
+    if (within(address, kPriorityChannels, 8))
+        return "priority channel " + n(address - kPriorityChannels + 1);
+    if (among(kScanBytes, address))
+        return "scan";
+    if (among(kOptionBytes, address) || among(kCompanionBytes, address))
+        return "function setup";
+    if (within(address, kMessageLine1, kMessageWidth))
+        return "message line 1";
+    if (within(address, kMessageLine2, kMessageWidth))
+        return "message line 2";
+    if (address >= kIdentityEcho && address < kIdentityEchoEnd)
+        return "model and band";
+    if (within(address, kDtmfMemories, kDigitStringWidth * kMaxDtmfMemories))
+        return "autodial memory " + n((address - kDtmfMemories) / kDigitStringWidth + 1);
+    for (const auto& s : kDtmfDigitStrings)
+        if (within(address, s.address, kDigitStringWidth))
+            return "DTMF codes";
+    if (among(kDtmfBytes, address) || within(address, kSelfId, kSelfIdWidth))
+        return "DTMF";
+    return "unused";
+}
+
+std::vector<ImageMismatch> CompareWrittenImage(const RadioImage& sent, const RadioImage& held) {
+    std::vector<ImageMismatch> out;
+    for (std::size_t a = 0; a < sent.size(); ++a)
+        if (WrittenAndKept(a) && sent[a] != held[a])
+            out.push_back({a, sent[a], held[a]});
+    return out;
+}
+
+std::vector<std::string> VerifyReport(AppContext& ctx, const RadioImage& sent,
+                                      const RadioImage& held) {
+    const auto mismatches = CompareWrittenImage(sent, held);
+    std::vector<std::string> lines;
+    for (const auto& m : mismatches)
+        lines.push_back("address " + std::to_string(m.address) + " (" + ImageAreaName(m.address) +
+                        "): sent " + hexByte(m.sent) + ", radio holds " + hexByte(m.held));
+    if (mismatches.empty())
+        return lines;
+    // Both images go through the one decoder, so only what the radio changed can differ.
+    // The decode follows the document's own identity for both.
+    auto decoded = [&](const RadioImage& image) {
+        std::pair<CodePlug, CompanionSettings> out;
+        ModelState model = ctx.model;
+        DecodeImage(image, ctx.doc.working.ModelCode.value(), ctx.doc.working.BandCode, out.first,
+                    out.second, model);
+        return out;
+    };
+    const auto [sentPlug, sentCompanion] = decoded(sent);
+    const auto [heldPlug, heldCompanion] = decoded(held);
+    for (auto& line : DocumentDiff(ctx, {sentPlug, sentCompanion}, {heldPlug, heldCompanion}))
+        lines.push_back(std::move(line));
+    return lines;
+}
+
+} // namespace orvik
