@@ -184,14 +184,8 @@ QWidget* FrmDTMF::BuildEncodeTab() {
         {kDCodeAssignment, &t.DCodeAssignment},
         {kStarHashTone, &t.StarHashTone},
         {kFirstDigitTime, &t.FirstDigitTime}};
-    for (const auto& [i, caption] : lists) {
-        Label1[i] = new QLabel(q(ctx_.tr(*caption)), page);
-        Label1[i]->setObjectName(QString("Label1_%1").arg(i));
-        Combo1[i] = new QComboBox(page);
-        Combo1[i]->setObjectName(QString("Combo1_%1").arg(i));
-        InstallEnterMovesFocus(Combo1[i]);
-        AddField(grid, Label1[i], Combo1[i]);
-    }
+    for (const auto& [i, caption] : lists)
+        AddListField(grid, page, i, *caption);
     Check1 = new QCheckBox(q(ctx_.tr(t.DtmfSideTone)), page);
     Check1->setObjectName("Check1");
     grid->addWidget(Check1, grid->rowCount(), 1);
@@ -204,6 +198,16 @@ QWidget* FrmDTMF::BuildEncodeTab() {
     }
     grid->setRowStretch(grid->rowCount(), 1);
     return page;
+}
+
+void FrmDTMF::AddListField(QGridLayout* grid, QWidget* page, std::size_t list,
+                           const TextTable& caption) {
+    Label1[list] = new QLabel(q(ctx_.tr(caption)), page);
+    Label1[list]->setObjectName(QString("Label1_%1").arg(list));
+    Combo1[list] = new QComboBox(page);
+    Combo1[list]->setObjectName(QString("Combo1_%1").arg(list));
+    InstallEnterMovesFocus(Combo1[list]);
+    AddField(grid, Label1[list], Combo1[list]);
 }
 
 QWidget* FrmDTMF::BuildDecodeTab() {
@@ -222,14 +226,8 @@ QWidget* FrmDTMF::BuildDecodeTab() {
         {kGroupCode, &t.GroupCode},
         {kAutoResetTimer, &t.AutoResetTimer},
         {kDecodingResponse, &t.DecodingResponse}};
-    for (const auto& [i, caption] : lists) {
-        Label1[i] = new QLabel(q(ctx_.tr(*caption)), page);
-        Label1[i]->setObjectName(QString("Label1_%1").arg(i));
-        Combo1[i] = new QComboBox(page);
-        Combo1[i]->setObjectName(QString("Combo1_%1").arg(i));
-        InstallEnterMovesFocus(Combo1[i]);
-        AddField(grid, Label1[i], Combo1[i]);
-    }
+    for (const auto& [i, caption] : lists)
+        AddListField(grid, page, i, *caption);
     const TextTable* boxes[] = {&t.Stun, &t.Kill};
     for (std::size_t i = 2; i < kDtmfBoxes; ++i) {
         Label2[i] = new QLabel(q(ctx_.tr(*boxes[i - 2])), page);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/qt/editor_window.h"
+#include "shell/text_table.h"
 
 #include <QString>
 #include <QWidget>
@@ -8,11 +9,14 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
+
+class QGridLayout;
 
 namespace orvik {
 
@@ -50,6 +54,7 @@ class FrmDTMF : public QWidget, public EditorWindow {
   private:
     QWidget* BuildEncodeTab();
     QWidget* BuildDecodeTab();
+    void AddListField(QGridLayout* grid, QWidget* page, std::size_t list, const TextTable& caption);
     QWidget* BuildAutodialTab();
     QWidget* BuildHiddenControls();
     void ShowDtmfData();

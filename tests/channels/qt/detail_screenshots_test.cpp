@@ -6,6 +6,7 @@
 #include "link/qt/qt_serial_port.h"
 #include "shell/qt/frm_main.h"
 #include "shell/qt/standard_editors.h"
+#include "support/qt/screenshot.h"
 #include "support/qt/widgets.h"
 #include "support/test_context.h"
 
@@ -22,7 +23,6 @@ TEST(Screenshots, ChannelDetailEditor) {
     const QString dir = qEnvironmentVariable("ORVIK_SCREENSHOT_DIR");
     if (dir.isEmpty())
         GTEST_SKIP() << "set ORVIK_SCREENSHOT_DIR to take pictures";
-    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
     for (const int language : {kEnglish, kChinese}) {
         test::TestApp app;
         app.ctx.lang.LanguageIndex = app.ctx.lang.AppliedLanguage = language;
@@ -51,10 +51,7 @@ TEST(Screenshots, ChannelDetailEditor) {
         main.resize(main.width() + detailFrame->geometry().right() - area->width() + 8,
                     main.height() + gridFrame->height() - area->height() + 8);
         QTest::qWait(200);
-        const QString name =
-            QStringLiteral("%1/detail-%2-%3.png")
-                .arg(dir, language == kChinese ? QStringLiteral("zh") : QStringLiteral("en"))
-                .arg(qRound(scale.toDouble() * 100));
+        const QString name = test::ScreenshotFile(dir, QStringLiteral("detail"), language);
         EXPECT_TRUE(main.grab().save(name));
     }
 }

@@ -2,6 +2,7 @@
 // README (tools/screenshots.sh runs it at 100 % and 200 %).
 #include "channels/channel_columns.h"
 #include "main_window_on_radio.h"
+#include "support/qt/screenshot.h"
 
 #include <QComboBox>
 
@@ -12,7 +13,6 @@ TEST(Screenshots, ChannelGrid) {
     const QString dir = qEnvironmentVariable("ORVIK_SCREENSHOT_DIR");
     if (dir.isEmpty())
         GTEST_SKIP() << "set ORVIK_SCREENSHOT_DIR to take pictures";
-    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
     for (const int language : {kEnglish, kChinese}) {
         test::MainWindowOnRadio b(language);
         b.window->resize(1120, 720);
@@ -25,10 +25,7 @@ TEST(Screenshots, ChannelGrid) {
         ASSERT_NE(list, nullptr);
         list->setCurrentIndex(0);
         QTest::qWait(200);
-        const QString name =
-            QStringLiteral("%1/grid-%2-%3.png")
-                .arg(dir, language == kChinese ? QStringLiteral("zh") : QStringLiteral("en"))
-                .arg(qRound(scale.toDouble() * 100));
+        const QString name = test::ScreenshotFile(dir, QStringLiteral("grid"), language);
         EXPECT_TRUE(b.window->grab().save(name));
     }
 }

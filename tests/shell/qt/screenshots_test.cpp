@@ -9,6 +9,7 @@
 #include "shell/qt/frm_com_set.h"
 #include "shell/qt/standard_editors.h"
 #include "shell/startup.h"
+#include "support/qt/screenshot.h"
 #include "support/test_context.h"
 
 #include <QApplication>
@@ -22,7 +23,6 @@ TEST(Screenshots, MainWindow) {
     const QString dir = qEnvironmentVariable("ORVIK_SCREENSHOT_DIR");
     if (dir.isEmpty())
         GTEST_SKIP() << "set ORVIK_SCREENSHOT_DIR to take pictures";
-    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
     for (const int language : {kEnglish, kChinese}) {
         test::TestApp app;
         radiosim::VirtualRadio radio;
@@ -49,10 +49,7 @@ TEST(Screenshots, MainWindow) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return app.ctx.link.TransferKind == 0; }, 10000));
         window->OpenEditorWindow(QStringLiteral("FrmEmbMsg"));
         QTest::qWait(200);
-        const QString name =
-            QStringLiteral("%1/main-%2-%3.png")
-                .arg(dir, language == kChinese ? QStringLiteral("zh") : QStringLiteral("en"))
-                .arg(qRound(scale.toDouble() * 100));
+        const QString name = test::ScreenshotFile(dir, QStringLiteral("main"), language);
         EXPECT_TRUE(window->grab().save(name));
     }
 }
@@ -61,7 +58,6 @@ TEST(Screenshots, PortWindow) {
     const QString dir = qEnvironmentVariable("ORVIK_SCREENSHOT_DIR");
     if (dir.isEmpty())
         GTEST_SKIP() << "set ORVIK_SCREENSHOT_DIR to take pictures";
-    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
     for (const int language : {kEnglish, kChinese}) {
         test::TestApp app;
         app.ctx.lang.LanguageIndex = language;
@@ -69,10 +65,7 @@ TEST(Screenshots, PortWindow) {
         FrmComSet w(app.ctx, [] { return std::vector<std::string>{"ttyS0", "ttyUSB0"}; }, {});
         w.show();
         QTest::qWait(50);
-        EXPECT_TRUE(w.grab().save(
-            QStringLiteral("%1/port-%2-%3.png")
-                .arg(dir, language == kChinese ? QStringLiteral("zh") : QStringLiteral("en"))
-                .arg(qRound(scale.toDouble() * 100))));
+        EXPECT_TRUE(w.grab().save(test::ScreenshotFile(dir, QStringLiteral("port"), language)));
     }
 }
 

@@ -2,6 +2,7 @@
 // the README (tools/screenshots.sh runs it at 100 % and 200 %).
 #include "testdata/qt/frm_test_data.h"
 
+#include "support/qt/screenshot.h"
 #include "support/test_context.h"
 
 #include <QTest>
@@ -14,7 +15,6 @@ TEST(Screenshots, TestDataDialog) {
     const QString dir = qEnvironmentVariable("ORVIK_SCREENSHOT_DIR");
     if (dir.isEmpty())
         GTEST_SKIP() << "set ORVIK_SCREENSHOT_DIR to take pictures";
-    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
     for (const int language : {kEnglish, kChinese}) {
         test::TestApp app;
         app.ctx.lang.LanguageIndex = language;
@@ -23,10 +23,7 @@ TEST(Screenshots, TestDataDialog) {
         FrmTestData dialog(app.ctx);
         dialog.show();
         QTest::qWait(100);
-        const QString name =
-            QStringLiteral("%1/testdata-%2-%3.png")
-                .arg(dir, language == kChinese ? QStringLiteral("zh") : QStringLiteral("en"))
-                .arg(qRound(scale.toDouble() * 100));
+        const QString name = test::ScreenshotFile(dir, QStringLiteral("testdata"), language);
         EXPECT_TRUE(dialog.grab().save(name));
     }
 }
