@@ -8,7 +8,8 @@ const char* CliUsage() {
     return "usage: orvik-cli [--app-dir DIR] read  --port NAME [--password PW] [--yes] "
            "[--retries N] [--trace] OUT.dat\n"
            "       orvik-cli [--app-dir DIR] write --port NAME [--password PW] [--yes] "
-           "[--retries N] [--trace] [--verify] IN.dat\n"
+           "[--retries N] [--trace] [--verify]\n"
+           "                 [--backup DIR] IN.dat\n"
            "       orvik-cli [--app-dir DIR] verify --port NAME [--password PW] [--yes] "
            "[--retries N] [--trace] FILE.dat\n"
            "       orvik-cli [--app-dir DIR] info  --port NAME [--retries N] [--trace]\n"
@@ -33,6 +34,8 @@ const char* CliUsage() {
            "  --retries N      answer \"Retry\" N times when the radio stops answering\n"
            "  --trace          write every frame sent and received to stderr\n"
            "  --verify         after a write, read the radio back and compare\n"
+           "  --backup DIR     before a write, read the radio into a new data file in DIR;\n"
+           "                   nothing is written when that fails\n"
            "  --app-dir DIR    read the program folder from DIR\n"
            "\n"
            "Exit status: 0 success, 1 the transfer or file step failed (diff and verify: the two\n"
@@ -75,6 +78,9 @@ ParsedCli ParseCliArguments(const std::vector<std::string>& args) {
             const auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), o.retries);
             if (ec != std::errc{} || end != n.data() + n.size() || o.retries < 0)
                 return fail("--retries needs a whole number of 0 or more");
+        } else if (a == "--backup") {
+            if (!value(o.backup) || o.backup.empty())
+                return fail("--backup needs a folder");
         } else if (a == "--pdf") {
             if (!value(o.pdf) || o.pdf.empty())
                 return fail("--pdf needs a file name");
@@ -133,6 +139,8 @@ ParsedCli ParseCliArguments(const std::vector<std::string>& args) {
         return fail("diff needs two data files");
     if (o.verify && o.command != CliOptions::Command::Write)
         return fail("--verify goes with write");
+    if (!o.backup.empty() && o.command != CliOptions::Command::Write)
+        return fail("--backup goes with write");
     if (o.command == CliOptions::Command::Info ? !o.file.empty() : o.file.empty())
         return fail(o.command == CliOptions::Command::Info ? "info takes no file"
                                                            : "a data file is required");

@@ -16,6 +16,7 @@ struct CliOptions {
     int retries = 0;
     bool trace = false;
     bool verify = false; // write: read the channel area back and compare
+    std::string backup;  // write: the folder the radio's data goes to before the write
     std::string file; // OUT.dat for read, IN.dat for write, show, print and verify; A.dat for diff
     std::string otherFile; // B.dat for diff
     std::string pdf;       // print: the PDF to write

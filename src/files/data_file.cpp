@@ -131,6 +131,18 @@ std::filesystem::path CompanionPath(const std::filesystem::path& dataFile) {
     return s;
 }
 
+std::string WriteDataFilePair(const CodePlug& plug, const CompanionSettings& companion,
+                              const std::filesystem::path& path) {
+    const std::vector<std::filesystem::path> names{path, CompanionPath(path)};
+    if (namesCollide(names))
+        return "its companion file would be the data file itself";
+    const auto plugBytes = SerializeCodePlug(plug);
+    const auto companionBytes = SerializeCompanion(companion);
+    const FileWrite files[] = {{names[0], plugBytes}, {names[1], companionBytes}};
+    const auto e = WriteFilesTogether(files);
+    return e ? e.message() : std::string{};
+}
+
 bool OpenDocument(AppContext& ctx, const std::filesystem::path& path,
                   const std::function<void()>& show) {
     auto result = readDataFile(path);

@@ -25,6 +25,11 @@ bool OpenDocument(AppContext& ctx, const std::filesystem::path& path,
 // every file on disk as it was.
 bool SaveDocument(AppContext& ctx, const std::filesystem::path& path, std::string* why = nullptr);
 
+// Writes a record and its companion to `path` and beside it, all or nothing, without
+// touching the document; empty on success, else the reason.
+std::string WriteDataFilePair(const CodePlug& plug, const CompanionSettings& companion,
+                              const std::filesystem::path& path);
+
 // "Data File (*.dat)" in the current language.
 std::string DataFileFilter(const AppContext& ctx);
 // Asks for a name (offering DocumentPath) and saves there; false when cancelled or failed.

@@ -86,15 +86,15 @@ std::vector<ImageMismatch> CompareWrittenImage(const RadioImage& sent, const Rad
     return out;
 }
 
-std::vector<std::string> VerifyReport(AppContext& ctx, const RadioImage& sent,
-                                      const RadioImage& held) {
+VerifyFindings VerifyReport(AppContext& ctx, const RadioImage& sent, const RadioImage& held) {
     const auto mismatches = CompareWrittenImage(sent, held);
-    std::vector<std::string> lines;
+    VerifyFindings found;
     for (const auto& m : mismatches)
-        lines.push_back("address " + std::to_string(m.address) + " (" + ImageAreaName(m.address) +
-                        "): sent " + hexByte(m.sent) + ", radio holds " + hexByte(m.held));
+        found.addresses.push_back("address " + std::to_string(m.address) + " (" +
+                                  ImageAreaName(m.address) + "): sent " + hexByte(m.sent) +
+                                  ", radio holds " + hexByte(m.held));
     if (mismatches.empty())
-        return lines;
+        return found;
     // Both images go through the one decoder, so only what the radio changed can differ.
     // The decode follows the document's own identity for both.
     auto decoded = [&](const RadioImage& image) {
@@ -106,9 +106,8 @@ std::vector<std::string> VerifyReport(AppContext& ctx, const RadioImage& sent,
     };
     const auto [sentPlug, sentCompanion] = decoded(sent);
     const auto [heldPlug, heldCompanion] = decoded(held);
-    for (auto& line : DocumentDiff(ctx, {sentPlug, sentCompanion}, {heldPlug, heldCompanion}))
-        lines.push_back(std::move(line));
-    return lines;
+    found.fields = DocumentDiff(ctx, {sentPlug, sentCompanion}, {heldPlug, heldCompanion});
+    return found;
 }
 
 } // namespace orvik

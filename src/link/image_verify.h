@@ -28,10 +28,15 @@ struct ImageMismatch {
 
 std::vector<ImageMismatch> CompareWrittenImage(const RadioImage& sent, const RadioImage& held);
 
-// Empty when the radio holds what was sent. Otherwise one line per differing address
-// ("address 52 (channel 3): sent 0x12, radio holds 0x13") and then the differing fields
-// as both images decode: "channel 3 RX 435.12500 -> 435.13500" (sent -> held).
-std::vector<std::string> VerifyReport(AppContext& ctx, const RadioImage& sent,
-                                      const RadioImage& held);
+// Both empty when the radio holds what was sent. Otherwise one line per differing address
+// ("address 52 (channel 3): sent 0x12, radio holds 0x13") and the differing fields as both
+// images decode: "channel 3 RX 435.12500 -> 435.13500" (sent -> held).
+struct VerifyFindings {
+    std::vector<std::string> addresses;
+    std::vector<std::string> fields;
+    bool matches() const { return addresses.empty(); }
+};
+
+VerifyFindings VerifyReport(AppContext& ctx, const RadioImage& sent, const RadioImage& held);
 
 } // namespace orvik

@@ -62,9 +62,11 @@ int& TransferEngine::state() {
 
 // --- Starting -----------------------------------------------------------------------------
 
-void TransferEngine::startRead(bool askFirst) {
+void TransferEngine::startRead() {
     if (busy())
         return;
+    imageOnly_ = false;
+    announce_ = true;
     call(hooks_.closeEditors);
     auto& link = ctx_.link;
     link.TransferKind = kReadTransfer;
@@ -72,17 +74,33 @@ void TransferEngine::startRead(bool askFirst) {
     if (!preparePort())
         return abandon();
     port_.close();
-    if (askFirst &&
-        ctx_.say(ctx_.texts.msg.ReadConfirm, Icon::Question, Buttons::OkCancel) != Answer::Ok)
+    if (ctx_.say(ctx_.texts.msg.ReadConfirm, Icon::Question, Buttons::OkCancel) != Answer::Ok)
         return abandon();
     ResetTransferArea(link.image);
     call(hooks_.openProgress, kReadTransfer);
     beginHandshake();
 }
 
-void TransferEngine::startWrite() {
+void TransferEngine::startImageRead() {
     if (busy())
         return;
+    imageOnly_ = true;
+    announce_ = false;
+    auto& link = ctx_.link;
+    link.TransferKind = kReadTransfer;
+    link.ReadState = 0;
+    if (!preparePort())
+        return abandon();
+    ResetTransferArea(link.image);
+    call(hooks_.openProgress, kReadTransfer);
+    beginHandshake();
+}
+
+void TransferEngine::startWrite(bool announce) {
+    if (busy())
+        return;
+    imageOnly_ = false;
+    announce_ = announce;
     call(hooks_.validateEditors);
     writeStartTimer_.start(kWriteStartDelayMs);
 }
@@ -484,7 +502,9 @@ void TransferEngine::end(bool success) {
     link.TransferKind = kNoTransfer;
     link.ReadState = link.WriteState = 0;
 
-    if (success && kind == kReadTransfer) {
+    if (success && kind == kReadTransfer && imageOnly_) {
+        // The caller takes the image as it stands.
+    } else if (success && kind == kReadTransfer) {
         ctx_.model.QuietRangeCheck = 1;
         call(hooks_.closeEditors);
         DecodeImageIntoWorking(ctx_);
@@ -500,7 +520,7 @@ void TransferEngine::end(bool success) {
     } else if (success && kind == kInfoTransfer) {
         DecodeRadioInfoArea(ctx_);
         call(hooks_.showRadioInfo);
-    } else if (success && kind == kWriteTransfer) {
+    } else if (success && kind == kWriteTransfer && announce_) {
         ctx_.say(ctx_.texts.msg.WriteCompleted, Icon::Information, Buttons::Ok);
     } else if (kind == kWriteTransfer && radioChanged_) {
         ctx_.say(ctx_.texts.msg.WriteIncomplete, Icon::Warning, Buttons::Ok);

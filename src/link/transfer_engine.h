@@ -41,10 +41,13 @@ class TransferEngine {
     TransferEngine(const TransferEngine&) = delete;
     TransferEngine& operator=(const TransferEngine&) = delete;
 
-    // `askFirst` false: the read back of a verify, which the user asked for with the command.
-    void startRead(bool askFirst = true);
+    void startRead();
+    // A read that only fills the link's radio image, for a backup or a verify: it asks
+    // nothing, leaves the document and the windows alone and says nothing when done.
+    void startImageRead();
     // Editors apply their input first; the transfer itself starts 100 ms later.
-    void startWrite();
+    // `announce` false: the caller reports the completion itself, with what it did around it.
+    void startWrite(bool announce = true);
     // `clearImage` is the variant that first fills image bytes 0..511 with 0xFF.
     void startRadioInfo(bool clearImage);
 
@@ -84,6 +87,8 @@ class TransferEngine {
     ReplyTimer& writeStartTimer_;
     TransferHooks hooks_;
     bool radioChanged_ = false; // a write has sent something the radio keeps
+    bool imageOnly_ = false;    // the read fills the image and nothing else
+    bool announce_ = true;      // the completion message is the engine's to give
     // The radio's test block, kept aside until the read has replaced the document.
     std::optional<TestItems> readTestData_;
 };

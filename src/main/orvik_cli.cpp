@@ -15,6 +15,8 @@
 #include "link/qt/qt_reply_timer.h"
 #include "link/qt/qt_serial_port.h"
 #include "link/transfer_engine.h"
+#include "link/write_run.h"
+#include "platform/local_time.h"
 #include "platform/qt/qt_release_launcher.h"
 #include "platform/terminal.h"
 #include "shell/qt/system_date.h"
@@ -27,7 +29,9 @@
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <QTimer>
+#include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -64,6 +68,31 @@ int Diff(orvik::AppContext& ctx, const orvik::CliOptions& opts) {
     for (const auto& line : lines)
         print(line);
     return lines.empty() ? kSuccess : kFailed;
+}
+
+void PrintFindings(const orvik::VerifyFindings& found) {
+    for (const auto& line : found.addresses)
+        print(line);
+    for (const auto& line : found.fields)
+        print(line);
+}
+
+// The write with what goes around it; `wait` runs the event loop until the run is over.
+int Write(orvik::AppContext& ctx, orvik::WriteRun& run, const orvik::CliOptions& opts,
+          const std::function<void()>& wait) {
+    const orvik::WritePlan plan{!opts.backup.empty(), opts.backup, opts.verify};
+    std::optional<orvik::WriteOutcome> result;
+    run.start(plan, [&](const orvik::WriteOutcome& o) { result = o; });
+    wait();
+    if (!result)
+        return kFailed;
+    if (result->verified && !result->findings.matches())
+        PrintFindings(result->findings);
+    // Every line at once: a script reads the whole list, not the first few.
+    if (const auto report = orvik::WriteRunReport(ctx, plan, *result, SIZE_MAX))
+        print(report->text);
+    orvik::ShutDown(ctx);
+    return result->succeeded() ? kSuccess : kFailed;
 }
 
 // Printing lays out text in real fonts, so it needs a GUI application; no display is
@@ -141,7 +170,13 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "\r%*s\r", static_cast<int>(orvik::ProgressBar(0).size()), "");
     };
     hooks.showRadioInfo = [&] { print(orvik::RadioInfoText(ctx.doc.radioInfo)); };
+    // A write may go on with a verify or follow a backup: the run decides when it is over.
+    orvik::WriteRun* run = nullptr;
     hooks.finished = [&](bool ok) {
+        if (run)
+            run->transferFinished(ok);
+        if (run && run->running())
+            return;
         outcome = ok;
         QTimer::singleShot(0, &app, &QCoreApplication::quit);
     };
@@ -159,7 +194,12 @@ int main(int argc, char** argv) {
     orvik::QtReplyTimer writeStartTimer;
     orvik::TransferEngine engine(ctx, port, replyTimer, writeStartTimer, hooks);
 
-    // What the write sent, or would send, for the read back to be compared with.
+    orvik::WriteRun writeRun(
+        ctx, engine, [&](std::function<void()> step) { QTimer::singleShot(0, &app, step); },
+        orvik::LocalTimeNow);
+    run = &writeRun;
+
+    // What writing the file would send, for the radio's channel area to be compared with.
     orvik::RadioImage sent{};
     switch (opts.command) {
     case orvik::CliOptions::Command::Read:
@@ -170,8 +210,10 @@ int main(int argc, char** argv) {
             return kFailed;
         if (!Sendable(ctx, opts.file, " is not written to the radio."))
             return kFailed;
-        engine.startWrite();
-        break;
+        return Write(ctx, writeRun, opts, [&] {
+            if (!outcome)
+                app.exec();
+        });
     case orvik::CliOptions::Command::Verify:
         if (!orvik::OpenDocument(ctx, opts.file))
             return kFailed;
@@ -180,7 +222,7 @@ int main(int argc, char** argv) {
         orvik::ResetTransferArea(ctx.link.image);
         orvik::EncodeWorkingIntoImage(ctx);
         sent = ctx.link.image;
-        engine.startRead(false);
+        engine.startImageRead();
         break;
     case orvik::CliOptions::Command::Diff:
         return Diff(ctx, opts);
@@ -199,26 +241,13 @@ int main(int argc, char** argv) {
         app.exec();
 
     bool ok = outcome.value_or(false);
-    bool verifying = opts.command == orvik::CliOptions::Command::Verify;
-    if (ok && opts.command == orvik::CliOptions::Command::Write && opts.verify) {
-        // The identity echo and the radio's reset setting are in the image as they went out.
-        sent = ctx.link.image;
-        verifying = true;
-        outcome.reset();
-        engine.startRead(false);
-        if (!outcome)
-            app.exec();
-        ok = outcome.value_or(false);
-    }
-    if (verifying) {
-        prompter.takeHeldBack(); // the read back completes no read
+    if (opts.command == orvik::CliOptions::Command::Verify) {
         if (!ok) {
             print("Verify failed: the radio could not be read back.");
         } else {
-            const auto report = orvik::VerifyReport(ctx, sent, ctx.link.image);
-            for (const auto& line : report)
-                print(line);
-            ok = report.empty();
+            const auto found = orvik::VerifyReport(ctx, sent, ctx.link.image);
+            PrintFindings(found);
+            ok = found.matches();
             print(ok ? "Verify: the radio holds " + opts.file + "."
                      : "Verify failed: the radio does not hold " + opts.file + ".");
         }

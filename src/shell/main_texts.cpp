@@ -129,6 +129,7 @@ void LoadMainTexts(Texts& texts) {
     LoadFleetSyncTexts(texts.fleetSync);
     loadEmbMsgTexts(texts.emb);
     LoadPrintTexts(texts.print);
+    LoadWriteRunTexts(texts.writeRun);
     LoadTestDataTexts(texts.testData);
     LoadChannelTexts(texts.chan);
 }

@@ -3,6 +3,7 @@
 #include "codeplug/codeplug_layout.h"
 #include "codeplug/defaults.h"
 #include "files/data_file.h"
+#include "link/image_verify.h"
 #include "platform/file_io.h"
 #include "radiosim/sim_process.h"
 #include "support/link_bench.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fcntl.h>
+#include <fstream>
 #include <poll.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -352,11 +354,11 @@ TEST_F(CliRadio, WriteVerifyPassesOnASoundRadioAndNamesACorruptedByte) {
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {{}, 0, {"Write Data Completed.", "Verify: the radio holds " + in + "."}},
+        {{}, 0, {"Write Data Completed.", "Verify: the radio holds exactly what was written."}},
         {{"--corrupt-write", "35"},
          1,
          {"Write Data Completed.", "address 35 (channel 2): sent 0x", "channel 2 RX 440.00000 -> ",
-          "Verify failed: the radio does not hold " + in + "."}},
+          "Verify failed: the radio does not hold what was written."}},
         {{"--corrupt-write", "353"},
          1,
          {"address 353 (message line 1): sent 0x45, radio holds 0xBA",
@@ -373,6 +375,56 @@ TEST_F(CliRadio, WriteVerifyPassesOnASoundRadioAndNamesACorruptedByte) {
         EXPECT_EQ(again.status, c.status) << again.out << again.err;
         EXPECT_EQ(again.out.find("Write Data Completed."), std::string::npos) << again.out;
         sim.reset();
+    }
+}
+
+// The backup holds what the radio held; when it cannot be taken, the radio is not written.
+TEST_F(CliRadio, BackupBeforeWriteKeepsTheRadiosDataOrWritesNothing) {
+    auto doc = fieldDocument();
+    doc.MessageLine1.set("NEW");
+    test::WritePlug(path("in.dat"), doc);
+    const auto before = test::RadioMemoryHolding(fieldDocument());
+    std::ofstream(path("a-file")) << "x";
+    struct Case {
+        std::vector<std::string> radioOptions;
+        std::string folder;
+        int status;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{}, path("backups").string(), 0, "What the radio held before the write is kept in:"},
+        {{"--hang-up-after", "5"},
+         path("backups-2").string(),
+         1,
+         "The radio could not be read for the backup, so nothing was written."},
+        {{},
+         (path("a-file") / "backups").string(),
+         1,
+         "The backup could not be saved, so nothing was written:"},
+    };
+    for (const auto& c : cases) {
+        startRadio(c.radioOptions, before);
+        const auto r = cli(
+            {"write", "--backup", c.folder, "--port", device, "--yes", path("in.dat").string()});
+        EXPECT_EQ(r.status, c.status) << r.out << r.err;
+        EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+        const auto radio = radioMemory();
+        std::vector<std::filesystem::path> backups;
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(c.folder, ec))
+            if (entry.path().extension() == ".dat")
+                backups.push_back(entry.path());
+        if (c.status != 0) {
+            EXPECT_EQ(radio, before);
+            EXPECT_TRUE(backups.empty());
+            continue;
+        }
+        EXPECT_TRUE(CompareWrittenImage(test::RadioMemoryHolding(doc), radio).empty());
+        ASSERT_EQ(backups.size(), 1u);
+        EXPECT_TRUE(backups[0].filename().string().starts_with("RM40A-400-480MHz-")) << backups[0];
+        EXPECT_NE(r.out.find(backups[0].string()), std::string::npos) << r.out;
+        EXPECT_TRUE(
+            CompareWrittenImage(test::RadioMemoryHolding(openedFile(backups[0])), before).empty());
     }
 }
 

@@ -1,0 +1,117 @@
+#include "link/write_run.h"
+
+#include "app/app_context.h"
+#include "files/radio_backup.h"
+#include "link/transfer_engine.h"
+
+#include <utility>
+
+namespace orvik {
+
+WriteRun::WriteRun(AppContext& ctx, TransferEngine& engine, Defer defer,
+                   std::function<std::tm()> localNow)
+    : ctx_(ctx), engine_(engine), defer_(std::move(defer)), localNow_(std::move(localNow)) {}
+
+void WriteRun::start(const WritePlan& plan, std::function<void(const WriteOutcome&)> done) {
+    if (running() || engine_.busy())
+        return;
+    plan_ = plan;
+    outcome_ = {};
+    done_ = std::move(done);
+    if (!plan_.backup)
+        return startWrite();
+    step_ = Step::BackupRead;
+    engine_.startImageRead();
+}
+
+void WriteRun::startWrite() {
+    step_ = Step::Write;
+    // With a backup or a verify around it, the run reports the write with them.
+    engine_.startWrite(!plan_.backup && !plan_.verify);
+}
+
+void WriteRun::transferFinished(bool success) {
+    switch (step_) {
+    case Step::Idle:
+        return;
+    case Step::BackupRead: {
+        if (!success)
+            return finish(WriteOutcome::Failed::BackupRead);
+        const auto saved = SaveRadioBackup(ctx_, plan_.backupFolder, localNow_());
+        if (saved.file.empty()) {
+            outcome_.backupFailure = saved.failure;
+            return finish(WriteOutcome::Failed::BackupSave);
+        }
+        outcome_.backupFile = saved.file;
+        step_ = Step::Write; // busy between the two transfers
+        return defer_([this] { startWrite(); });
+    }
+    case Step::Write:
+        if (!success)
+            return finish(WriteOutcome::Failed::Write);
+        if (!plan_.verify)
+            return finish();
+        // The identity echo and the reset setting are in the image as they went out.
+        sent_ = ctx_.link.image;
+        step_ = Step::VerifyRead;
+        return defer_([this] { engine_.startImageRead(); });
+    case Step::VerifyRead:
+        if (!success)
+            return finish(WriteOutcome::Failed::VerifyRead);
+        outcome_.verified = true;
+        outcome_.findings = VerifyReport(ctx_, sent_, ctx_.link.image);
+        return finish();
+    }
+}
+
+void WriteRun::finish(WriteOutcome::Failed failed) {
+    outcome_.failed = failed;
+    step_ = Step::Idle;
+    if (auto done = std::exchange(done_, {}))
+        done(outcome_);
+}
+
+std::optional<RunReport> WriteRunReport(const AppContext& ctx, const WritePlan& plan,
+                                        const WriteOutcome& outcome, std::size_t fieldLines) {
+    const auto& t = ctx.texts.writeRun;
+    using Failed = WriteOutcome::Failed;
+    RunReport r;
+    auto line = [&r](const std::string& text) { r.text += (r.text.empty() ? "" : "\n") + text; };
+    switch (outcome.failed) {
+    case Failed::BackupRead:
+        return RunReport{ctx.tr(t.BackupReadFailed), Icon::Warning};
+    case Failed::BackupSave:
+        return RunReport{ctx.tr(t.BackupSaveFailed) + "\n" + outcome.backupFailure, Icon::Warning};
+    case Failed::Write:
+        // The engine has said why; the backup must not go unmentioned.
+        if (outcome.backupFile.empty())
+            return std::nullopt;
+        return RunReport{ctx.tr(t.BackupKept) + "\n" + outcome.backupFile.string(), Icon::Warning};
+    case Failed::Nothing:
+    case Failed::VerifyRead:
+        break;
+    }
+    if (!plan.backup && !plan.verify)
+        return std::nullopt;
+    line(ctx.tr(ctx.texts.msg.WriteCompleted));
+    if (!outcome.backupFile.empty())
+        line(ctx.tr(t.BackupKept) + "\n" + outcome.backupFile.string());
+    if (outcome.failed == Failed::VerifyRead) {
+        line(ctx.tr(t.VerifyReadFailed));
+        r.icon = Icon::Warning;
+    } else if (outcome.verified && outcome.findings.matches()) {
+        line(ctx.tr(t.VerifyMatched));
+    } else if (outcome.verified) {
+        line(ctx.tr(t.VerifyDiffers));
+        const auto& shown =
+            outcome.findings.fields.empty() ? outcome.findings.addresses : outcome.findings.fields;
+        for (std::size_t i = 0; i < shown.size() && i < fieldLines; ++i)
+            line("  " + shown[i]);
+        if (shown.size() > fieldLines)
+            line("  ...");
+        r.icon = Icon::Warning;
+    }
+    return r;
+}
+
+} // namespace orvik

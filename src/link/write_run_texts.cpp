@@ -1,0 +1,23 @@
+#include "link/write_run_texts.h"
+
+namespace orvik {
+
+void LoadWriteRunTexts(WriteRunTexts& t) {
+    t.BackupKept = {
+        "", "What the radio held before the write is kept in:", "写入前电台中的数据已保存在："};
+    t.BackupReadFailed = {"", "The radio could not be read for the backup, so nothing was written.",
+                          "无法读取电台数据进行备份，因此未写入任何数据。"};
+    t.BackupSaveFailed = {"", "The backup could not be saved, so nothing was written:",
+                          "无法保存备份，因此未写入任何数据："};
+    t.VerifyMatched = {"", "Verify: the radio holds exactly what was written.",
+                       "校验：电台中的数据与写入的数据完全一致。"};
+    t.VerifyDiffers = {"",
+                       "Verify failed: the radio does not hold what was written. It differs in:",
+                       "校验失败：电台中的数据与写入的数据不一致，差异如下："};
+    t.VerifyReadFailed = {"",
+                          "Verify failed: the radio could not be read back. Check the cable, "
+                          "then write again to verify.",
+                          "校验失败：无法读回电台数据。请检查连接线，然后重新写入以校验。"};
+}
+
+} // namespace orvik

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "shell/text_table.h"
+
+namespace orvik {
+
+// What a write with a backup before it or a verify after it reports.
+struct WriteRunTexts {
+    TextTable BackupKept;
+    TextTable BackupReadFailed;
+    TextTable BackupSaveFailed;
+    TextTable VerifyMatched;
+    TextTable VerifyDiffers;
+    TextTable VerifyReadFailed;
+};
+
+void LoadWriteRunTexts(WriteRunTexts& t);
+
+} // namespace orvik
