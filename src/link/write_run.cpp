@@ -18,7 +18,8 @@ void WriteRun::start(const WritePlan& plan, std::function<void(const WriteOutcom
     plan_ = plan;
     outcome_ = {};
     done_ = std::move(done);
-    if (!plan_.backup)
+    // A write the engine will refuse for want of channels needs no backup.
+    if (!plan_.backup || ctx_.doc.working.ChannelCount <= 0)
         return startWrite();
     step_ = Step::BackupRead;
     engine_.startImageRead();

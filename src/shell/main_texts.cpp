@@ -78,6 +78,8 @@ void loadMenuCaptions(MainTexts& t) {
     t.mnuSet = {"", "&Setting", "设置(&S)"};
     t.mnuComm = {"", "Set &COM", "串口设置(&C)"};
     t.mnuLanguage = {"", "Set &Language", "语言设置(&L)"};
+    t.mnuVerifyAfterWrite = {"", "&Verify After Write", "写入后校验(&V)"};
+    t.mnuBackupBeforeWrite = {"", "Back &Up Radio Before Write", "写入前备份(&U)"};
     t.mnuView = {"", "&View", "视图(&V)"};
     t.mnuTreeView = {"", "Tree &View", "树视图(&V)"};
     t.mnuViewToolbar = {"", "&Toolbar", "工具栏(&T)"};

@@ -30,7 +30,7 @@ struct MainTexts {
     TextTable mnuProgram, mnuReadFromRadio, mnuWriteToRadio, mnuMWriteToRadio, mnuTest,
         MnuProPassWord;
     TextTable mnuTools, mnuRadioInfo, mnuSetRadioInfo;
-    TextTable mnuSet, mnuComm, mnuLanguage;
+    TextTable mnuSet, mnuComm, mnuLanguage, mnuVerifyAfterWrite, mnuBackupBeforeWrite;
     TextTable mnuView, mnuTreeView, mnuViewToolbar, mnuViewStatusBar;
     TextTable mnuWindow, mnuWindowCascade, mnuWindowTileVertical, mnuWindowTileHorizontal,
         mnuWindowArrangeIcons, mnuCloseAll;

@@ -6,6 +6,7 @@
 #include "files/data_file.h"
 #include "files/new_document.h"
 #include "link/qt/qt_reply_timer.h"
+#include "platform/local_time.h"
 #include "platform/qt/table_text.h"
 #include "print/qt/frm_print_list.h"
 #include "shell/file_commands.h"
@@ -22,6 +23,7 @@
 #include "shell/qt/radio_icon.h"
 #include "shell/qt/window_geometry.h"
 #include "shell/qt/window_menu.h"
+#include "shell/qt/write_options.h"
 #include "testdata/qt/frm_test_data.h"
 
 #include <QAction>
@@ -37,6 +39,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -109,6 +112,9 @@ frmMain::frmMain(AppContext& ctx, SerialPort& port, PortLister listPorts, Editor
     setWindowIcon(QIcon(RadioIcon(64, devicePixelRatioF())));
     engine_ = std::make_unique<TransferEngine>(ctx_, port, *replyTimer_, *writeStartTimer_,
                                                transferHooks());
+    writeRun_ = std::make_unique<WriteRun>(
+        ctx_, *engine_, [this](std::function<void()> step) { QTimer::singleShot(0, this, step); },
+        LocalTimeNow);
     ctx_.windows.channelTableChanged = [this] { return ChannelTableChanged(); };
     buildWindow();
     connectCommands();
@@ -224,6 +230,12 @@ void frmMain::applyVisibility() {
     for (const char* name : {"mnuTreeView", "mnuViewToolbar", "mnuViewStatusBar"}) {
         menus_[QString::fromLatin1(name)]->setCheckable(true);
         menus_[QString::fromLatin1(name)]->setChecked(true);
+    }
+    for (const QString& option : {kVerifyAfterWrite, kBackupBeforeWrite}) {
+        QAction* item = menus_[QStringLiteral("mnu") + option];
+        item->setCheckable(true);
+        item->setChecked(WriteOption(option));
+        connect(item, &QAction::toggled, this, [option](bool on) { StoreWriteOption(option, on); });
     }
     menus_["mnuTestData"]->setVisible(ctx_.doc.factory.TestModeEnabled);
     menus_["mnuHelpTopic"]->setVisible(false); // no help viewer on this platform
@@ -521,7 +533,11 @@ void frmMain::channelClipboard(char kind) {
 // Whatever is still being typed in an editor is applied before the write starts.
 void frmMain::writeToRadio() {
     CommitOpenEditors();
-    engine_->startWrite();
+    const WritePlan plan = StoredWritePlan();
+    writeRun_->start(plan, [this, plan](const WriteOutcome& outcome) {
+        if (const auto report = WriteRunReport(ctx_, plan, outcome))
+            ctx_.services.prompter.message(report->text, report->icon, Buttons::Ok);
+    });
 }
 
 TransferHooks frmMain::transferHooks() {
@@ -547,6 +563,10 @@ TransferHooks frmMain::transferHooks() {
             progress_->finish();
     };
     h.documentReplaced = [this] { showDocument(); };
+    h.finished = [this](bool success) {
+        if (writeRun_)
+            writeRun_->transferFinished(success);
+    };
     h.showRadioInfo = [this] {
         const auto editor = editors_.find(QStringLiteral("FrmEMG"));
         if (editor == editors_.end())
@@ -563,7 +583,7 @@ TransferHooks frmMain::transferHooks() {
 void frmMain::closeEvent(QCloseEvent* event) {
     // Leaving in the middle of a write would leave the radio half written.
     CommitOpenEditors();
-    if (engine_->busy() || !MayExit(ctx_)) {
+    if (engine_->busy() || writeRun_->running() || !MayExit(ctx_)) {
         event->ignore();
         return;
     }

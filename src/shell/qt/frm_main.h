@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/transfer_engine.h"
+#include "link/write_run.h"
 #include "shell/qt/main_menus.h"
 
 #include <QMainWindow>
@@ -102,6 +103,7 @@ class frmMain : public QMainWindow {
     std::unique_ptr<ReplyTimer> replyTimer_;
     std::unique_ptr<ReplyTimer> writeStartTimer_;
     std::unique_ptr<TransferEngine> engine_;
+    std::unique_ptr<WriteRun> writeRun_;
 };
 
 } // namespace orvik

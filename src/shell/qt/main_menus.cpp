@@ -50,6 +50,8 @@ const std::array kMenuItems = std::to_array<MenuItemSpec>({
     {"mnuSet", nullptr, &T::mnuSet, {}},
     {"mnuComm", "mnuSet", &T::mnuComm, {}},
     {"mnuLanguage", "mnuSet", &T::mnuLanguage, {}},
+    {"mnuVerifyAfterWrite", "mnuSet", &T::mnuVerifyAfterWrite, {}, true},
+    {"mnuBackupBeforeWrite", "mnuSet", &T::mnuBackupBeforeWrite, {}},
     {"mnuView", nullptr, &T::mnuView, {}},
     {"mnuTreeView", "mnuView", &T::mnuTreeView, {}},
     {"mnuViewToolbar", "mnuView", &T::mnuViewToolbar, {}},

@@ -1,10 +1,10 @@
 #include "shell/qt/window_geometry.h"
 
 #include "platform/qt/twips.h"
+#include "shell/qt/user_settings.h"
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSettings>
 #include <QStyle>
 #include <QWidget>
 #include <algorithm>
@@ -13,10 +13,6 @@ namespace orvik {
 namespace {
 
 constexpr int kDefaultLeft = 100, kDefaultTop = 100, kDefaultWidth = 14500, kDefaultHeight = 10500;
-
-QSettings store() {
-    return QSettings(QStringLiteral("Orvik"), QStringLiteral("Orvik"));
-}
 
 bool onSomeScreen(const QRect& r) {
     for (const QScreen* screen : QGuiApplication::screens())
@@ -72,7 +68,7 @@ QRect PlaceOnScreen(const QWidget* window, QRect inner) {
 }
 
 void RestoreMainGeometry(QWidget* window) {
-    auto s = store();
+    auto s = UserSettings();
     s.beginGroup(QStringLiteral("Settings"));
     QRect r = pixelsOf(window, s.value(QStringLiteral("MainLeft"), kDefaultLeft).toInt(),
                        s.value(QStringLiteral("MainTop"), kDefaultTop).toInt(),
@@ -87,7 +83,7 @@ void StoreMainGeometry(const QWidget* window) {
     if (window->isMinimized())
         return;
     const QRect r = window->geometry();
-    auto s = store();
+    auto s = UserSettings();
     s.beginGroup(QStringLiteral("Settings"));
     s.setValue(QStringLiteral("MainLeft"), PixelsToTwips(r.x(), window));
     s.setValue(QStringLiteral("MainTop"), PixelsToTwips(r.y(), window));

@@ -12,9 +12,10 @@ int main(int argc, char** argv) {
     // CTest sets the platform; a run by hand has no display either.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // Window geometry and the like never reach the real user's settings.
+    // Window geometry, backups and the like never reach the real user's settings and data.
     QTemporaryDir settings;
+    qputenv("XDG_DATA_HOME", settings.filePath(QStringLiteral("data")).toLocal8Bit());
+    QApplication app(argc, argv);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     return RUN_ALL_TESTS();
 }

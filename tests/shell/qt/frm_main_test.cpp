@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -226,6 +227,64 @@ TEST(MainWindow, ReadAndWriteThroughTheVirtualRadio) {
     EXPECT_TRUE(progressSeen);
     EXPECT_EQ(std::string(b.radio.memory().begin() + 352, b.radio.memory().begin() + 359),
               "WRITTEN");
+}
+
+// Backup and verify ride on the write when ticked; the document stays the one written,
+// and the one message at the end says what came of both.
+TEST(MainWindow, WriteWithBackupAndVerifyKeepsTheDocumentAndReportsBoth) {
+    const auto backups =
+        std::filesystem::path(
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()) /
+        "backups";
+    struct Case {
+        std::optional<unsigned> corruptWriteAt;
+        const char* verdict;
+    };
+    const Case cases[] = {
+        {std::nullopt, "Verify: the radio holds exactly what was written."},
+        {353, "Verify failed: the radio does not hold what was written. It differs in:\n"
+              "  message line 1 WRITTEN -> "},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(backups);
+        MainWindowBench b;
+        b.radio = radiosim::VirtualRadio({}, {.corruptWriteAt = c.corruptWriteAt});
+        b.radio.memory() = radiosim::DemoMemory();
+        for (const char* option : {"mnuVerifyAfterWrite", "mnuBackupBeforeWrite"}) {
+            EXPECT_TRUE(b.item(option).isCheckable());
+            b.item(option).setChecked(true);
+        }
+        b.ctx.doc.working = test::RadioReadyPlug();
+        b.ctx.doc.working.MessageLine1.set("WRITTEN");
+        const auto document = b.ctx.doc.working;
+        b.item("mnuWriteToRadio").trigger();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const auto& shown = b.app.prompter.shown;
+                return !shown.empty() && shown.back().starts_with("Write Data Completed.\n");
+            },
+            10000))
+            << testing::PrintToString(b.app.prompter.shown);
+        const std::string report = b.app.prompter.shown.back();
+        EXPECT_NE(report.find(c.verdict), std::string::npos) << report;
+        EXPECT_NE(report.find(backups.string()), std::string::npos) << report;
+        EXPECT_TRUE(b.ctx.doc.working == document);
+
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(backups))
+            if (entry.path().extension() == ".dat")
+                files.push_back(entry.path());
+        ASSERT_EQ(files.size(), 1u);
+        test::TestApp reader;
+        ASSERT_TRUE(OpenDocument(reader.ctx, files[0]));
+        EXPECT_EQ(reader.ctx.doc.working.MessageLine1.value(), "ORVIK DEMO");
+    }
+    // The choices outlive the window, and are off again only when the user says so.
+    MainWindowBench next;
+    EXPECT_TRUE(next.item("mnuVerifyAfterWrite").isChecked());
+    next.item("mnuVerifyAfterWrite").setChecked(false);
+    next.item("mnuBackupBeforeWrite").setChecked(false);
+    EXPECT_FALSE(MainWindowBench().item("mnuBackupBeforeWrite").isChecked());
 }
 
 TEST(MainWindow, LocalMessageShowsWhatTheRadioReports) {
