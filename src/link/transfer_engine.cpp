@@ -520,8 +520,9 @@ void TransferEngine::end(bool success) {
     } else if (success && kind == kInfoTransfer) {
         DecodeRadioInfoArea(ctx_);
         call(hooks_.showRadioInfo);
-    } else if (success && kind == kWriteTransfer && announce_) {
-        ctx_.say(ctx_.texts.msg.WriteCompleted, Icon::Information, Buttons::Ok);
+    } else if (success && kind == kWriteTransfer) {
+        if (announce_)
+            ctx_.say(ctx_.texts.msg.WriteCompleted, Icon::Information, Buttons::Ok);
     } else if (kind == kWriteTransfer && radioChanged_) {
         ctx_.say(ctx_.texts.msg.WriteIncomplete, Icon::Warning, Buttons::Ok);
     }

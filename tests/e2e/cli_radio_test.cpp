@@ -370,6 +370,7 @@ TEST_F(CliRadio, WriteVerifyPassesOnASoundRadioAndNamesACorruptedByte) {
         EXPECT_EQ(r.status, c.status) << r.out << r.err;
         for (const auto& line : c.lines)
             EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+        EXPECT_EQ(r.out.find("did not finish"), std::string::npos) << r.out;
         // The stand-alone verify of the same file gives the same answer.
         const auto again = cli({"verify", "--port", device, "--yes", in});
         EXPECT_EQ(again.status, c.status) << again.out << again.err;

@@ -266,6 +266,8 @@ TEST(MainWindow, WriteWithBackupAndVerifyKeepsTheDocumentAndReportsBoth) {
             10000))
             << testing::PrintToString(b.app.prompter.shown);
         const std::string report = b.app.prompter.shown.back();
+        // The write's question and the report: nothing in between.
+        EXPECT_EQ(b.app.prompter.shown.size(), 2u) << testing::PrintToString(b.app.prompter.shown);
         EXPECT_NE(report.find(c.verdict), std::string::npos) << report;
         EXPECT_NE(report.find(backups.string()), std::string::npos) << report;
         EXPECT_TRUE(b.ctx.doc.working == document);
