@@ -13,6 +13,7 @@
 #include "support/test_context.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -51,6 +52,14 @@ TEST(Screenshots, MainWindow) {
         QTest::qWait(200);
         const QString name = test::ScreenshotFile(dir, QStringLiteral("main"), language);
         EXPECT_TRUE(window->grab().save(name));
+        for (const char* menuName : {"mnuFile", "mnuSet"}) {
+            QMenu* menu = window->menuItem(QString::fromLatin1(menuName))->menu();
+            menu->popup(window->mapToGlobal(QPoint(20, 20)));
+            QTest::qWait(50);
+            EXPECT_TRUE(menu->grab().save(
+                test::ScreenshotFile(dir, QString::fromLatin1(menuName), language)));
+            menu->hide();
+        }
     }
 }
 
