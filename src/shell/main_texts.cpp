@@ -131,6 +131,7 @@ void LoadMainTexts(Texts& texts) {
     LoadPrintTexts(texts.print);
     LoadTestDataTexts(texts.testData);
     LoadChannelTexts(texts.chan);
+    LoadCsvTexts(texts.csv);
 }
 
 } // namespace orvik

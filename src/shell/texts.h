@@ -4,6 +4,7 @@
 #include "editors/fleetsync_texts.h"
 #include "editors/key_assignm_texts.h"
 #include "editors/opt_features_texts.h"
+#include "exchange/csv_texts.h"
 #include "print/print_texts.h"
 #include "shell/main_texts.h"
 #include "shell/message_texts.h"
@@ -26,6 +27,7 @@ struct Texts {
     ChannelTexts chan;
     FleetSyncTexts fleetSync;
     PrintTexts print;
+    CsvTexts csv;
 };
 
 } // namespace orvik
