@@ -15,11 +15,7 @@ namespace {
 using Kind = SquelchTone::Kind;
 
 std::string trimmed(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
-        s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
-        s.remove_suffix(1);
-    return std::string(s);
+    return std::string(TrimField(s));
 }
 
 std::string lower(std::string s) {
@@ -227,9 +223,9 @@ class RowReader {
 
     bool readMode(CsvChannel& ch) {
         const std::string mode = f_.text(CsvColumn::Mode, "FM");
-        if (lower(mode) != "fm" && lower(mode) != "nfm")
+        if (!SameWord(mode, "FM") && !SameWord(mode, "NFM"))
             return fail(t_.BadMode, {mode});
-        ch.wide = lower(mode) == "fm";
+        ch.wide = SameWord(mode, "FM");
         return true;
     }
 
@@ -245,9 +241,9 @@ class RowReader {
     // scan settings, not per channel.
     bool readSkip(CsvChannel& ch) {
         const std::string skip = f_.text(CsvColumn::Skip);
-        if (skip != "" && lower(skip) != "s" && lower(skip) != "p")
+        if (!skip.empty() && !SameWord(skip, "S") && !SameWord(skip, "P"))
             return fail(t_.BadSkip, {skip});
-        ch.scan = lower(skip) != "s";
+        ch.scan = !SameWord(skip, "S");
         return true;
     }
 };
@@ -257,9 +253,9 @@ class RowReader {
 CsvHeader ReadCsvHeader(const CsvRecord& header) {
     CsvHeader h;
     for (std::size_t i = 0; i < header.fields.size(); ++i) {
-        const std::string name = lower(trimmed(header.fields[i]));
+        const std::string_view name = TrimField(header.fields[i]);
         for (std::size_t c = 0; c < kCsvColumnNames.size(); ++c)
-            if (!h.at[c] && name == lower(std::string(kCsvColumnNames[c])))
+            if (!h.at[c] && SameWord(name, kCsvColumnNames[c]))
                 h.at[c] = i;
     }
     return h;

@@ -1,18 +1,12 @@
 #include "exchange/csv_frequency.h"
 
+#include "exchange/csv_text.h"
+
 #include <cctype>
 #include <cstdio>
 
 namespace orvik {
 namespace {
-
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
-        s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
-        s.remove_suffix(1);
-    return s;
-}
 
 bool allDigits(std::string_view s) {
     for (char c : s)
@@ -27,7 +21,7 @@ constexpr std::size_t kMaxWholeMhzDigits = 6;
 } // namespace
 
 MhzReading ReadMhz(std::string_view text) {
-    text = trimmed(text);
+    text = TrimField(text);
     const auto point = text.find('.');
     const std::string_view whole = text.substr(0, point);
     const std::string_view fraction =

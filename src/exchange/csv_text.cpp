@@ -1,5 +1,7 @@
 #include "exchange/csv_text.h"
 
+#include <cctype>
+
 namespace orvik {
 namespace {
 
@@ -106,6 +108,24 @@ std::string CsvLine(const std::vector<std::string>& fields) {
     }
     out += "\r\n";
     return out;
+}
+
+std::string_view TrimField(std::string_view field) {
+    while (!field.empty() && std::isspace(static_cast<unsigned char>(field.front())))
+        field.remove_prefix(1);
+    while (!field.empty() && std::isspace(static_cast<unsigned char>(field.back())))
+        field.remove_suffix(1);
+    return field;
+}
+
+bool SameWord(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
 }
 
 } // namespace orvik

@@ -27,4 +27,9 @@ CsvTable ReadCsv(std::string_view text);
 // One record with its line end (CRLF), each field quoted only where it has to be.
 std::string CsvLine(const std::vector<std::string>& fields);
 
+// A field without the spaces a spreadsheet or a hand may leave around it.
+std::string_view TrimField(std::string_view field);
+// The layout's keywords ("split", "TSQL", "NFM") match whatever their case.
+bool SameWord(std::string_view a, std::string_view b);
+
 } // namespace orvik

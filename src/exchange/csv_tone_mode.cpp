@@ -1,5 +1,7 @@
 #include "exchange/csv_tone_mode.h"
 
+#include "exchange/csv_text.h"
+
 #include <cctype>
 
 namespace orvik {
@@ -12,30 +14,12 @@ std::string_view sideName(Kind kind) {
     return kind == Kind::Ctcss ? "Tone" : kind == Kind::Dcs ? "DTCS" : "";
 }
 
-bool sameLetters(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
-        s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
-        s.remove_suffix(1);
-    return s;
-}
-
 std::optional<Kind> sideKind(std::string_view name) {
     if (name.empty())
         return Kind::None;
-    if (sameLetters(name, "Tone"))
+    if (SameWord(name, "Tone"))
         return Kind::Ctcss;
-    if (sameLetters(name, "DTCS"))
+    if (SameWord(name, "DTCS"))
         return Kind::Dcs;
     return std::nullopt;
 }
@@ -74,30 +58,31 @@ CsvToneColumns ToneColumns(const SquelchTone& tx, const SquelchTone& rx) {
 }
 
 ToneReading ReadToneColumns(const CsvToneColumns& c) {
-    const std::string_view mode = trimmed(c.tone);
+    const std::string_view mode = TrimField(c.tone);
     Kind txKind = Kind::None;
     Kind rxKind = Kind::None;
     std::string txValue;
     std::string rxValue;
     if (mode.empty()) {
         return {TonePair{}, {}};
-    } else if (sameLetters(mode, "Tone")) {
+    } else if (SameWord(mode, "Tone")) {
         txKind = Kind::Ctcss;
         txValue = c.rToneFreq;
-    } else if (sameLetters(mode, "TSQL")) {
+    } else if (SameWord(mode, "TSQL")) {
         txKind = rxKind = Kind::Ctcss;
         txValue = rxValue = c.cToneFreq;
-    } else if (sameLetters(mode, "DTCS")) {
+    } else if (SameWord(mode, "DTCS")) {
         txKind = rxKind = Kind::Dcs;
         txValue = rxValue = c.dtcsCode;
-    } else if (sameLetters(mode, "Cross")) {
-        const std::string_view cross = trimmed(c.crossMode);
+    } else if (SameWord(mode, "Cross")) {
+        const std::string_view cross = TrimField(c.crossMode);
         const auto arrow = cross.find("->");
-        const auto tx = arrow == std::string_view::npos ? std::nullopt
-                                                        : sideKind(trimmed(cross.substr(0, arrow)));
+        const auto tx = arrow == std::string_view::npos
+                            ? std::nullopt
+                            : sideKind(TrimField(cross.substr(0, arrow)));
         const auto rx = arrow == std::string_view::npos
                             ? std::nullopt
-                            : sideKind(trimmed(cross.substr(arrow + 2)));
+                            : sideKind(TrimField(cross.substr(arrow + 2)));
         // "->" alone would be no tones at all, which the layout writes as a blank mode.
         if (!tx || !rx || (*tx == Kind::None && *rx == Kind::None))
             return {{}, ToneFault{ToneFault::Kind::CrossMode, c.crossMode}};
@@ -109,10 +94,10 @@ ToneReading ReadToneColumns(const CsvToneColumns& c) {
         return {{}, ToneFault{ToneFault::Kind::ToneMode, c.tone}};
     }
 
-    TonePair pair{{txKind, txKind == Kind::None ? "" : std::string(trimmed(txValue)), false},
-                  {rxKind, rxKind == Kind::None ? "" : std::string(trimmed(rxValue)), false}};
+    TonePair pair{{txKind, txKind == Kind::None ? "" : std::string(TrimField(txValue)), false},
+                  {rxKind, rxKind == Kind::None ? "" : std::string(TrimField(rxValue)), false}};
     if (txKind == Kind::Dcs || rxKind == Kind::Dcs) {
-        const std::string_view polarity = trimmed(c.dtcsPolarity);
+        const std::string_view polarity = TrimField(c.dtcsPolarity);
         const auto letter = [](char p) { return std::toupper(static_cast<unsigned char>(p)); };
         if (polarity.size() != 2 || (letter(polarity[0]) != 'N' && letter(polarity[0]) != 'R') ||
             (letter(polarity[1]) != 'N' && letter(polarity[1]) != 'R'))
