@@ -19,13 +19,12 @@ void say(std::FILE* to, const std::string& line) {
     std::fflush(to);
 }
 
-// Anything at the path counts, a dangling link included: the user named it, so it is
-// theirs to replace, not ours.
+// Anything at the path counts, a dangling link included: it is the user's to replace, not
+// ours. A path that cannot even be looked at is left to the write, which says why.
 bool somethingAt(const std::filesystem::path& path) {
     std::error_code ec;
     const auto status = std::filesystem::symlink_status(path, ec);
-    return ec ? ec != std::errc::no_such_file_or_directory
-              : status.type() != std::filesystem::file_type::not_found;
+    return !ec && status.type() != std::filesystem::file_type::not_found;
 }
 
 // A channel file is a few kilobytes, even from a tool that holds a thousand memories.

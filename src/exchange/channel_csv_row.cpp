@@ -54,7 +54,7 @@ std::optional<int> location(const std::string& text) {
         !std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(c & 0xFF); }))
         return std::nullopt;
     const int n = std::stoi(text);
-    return n >= 1 && n <= 16 ? std::optional<int>(n) : std::nullopt;
+    return n >= 1 && n <= kMaxChannels ? std::optional<int>(n) : std::nullopt;
 }
 
 // The list's own spelling of a CTCSS tone ("88.50" and "88.5" are one tone), or nothing.
