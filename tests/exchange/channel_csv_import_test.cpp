@@ -150,8 +150,10 @@ TEST_F(ChannelCsvReplace, ReplacingKeepsTheOtherChannelsAndWhatTheFileDoesNotCar
     EXPECT_EQ(two.PttId, 3);
     EXPECT_EQ(two.BusyLockout, 2) << "a decode tone all along: the lock-out stays";
     // A new location is a channel as the grid makes it.
-    EXPECT_EQ(channel(5).TxUnset, 1);
-    EXPECT_EQ(channel(5).TxFrequency.value(), "45000000");
+    AppContext grid{{}, {prompter, launcher}};
+    LoadMainTexts(grid.texts);
+    EditChannelCell(grid, 1, 5, kColRxFrequency, "450", false);
+    EXPECT_EQ(channel(5), grid.doc.working.Channels[0]);
 }
 
 TEST_F(ChannelCsvReplace, ReplacingAllRemovesTheRestButNotARefusedRowsChannel) {
