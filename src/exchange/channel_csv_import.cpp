@@ -38,22 +38,18 @@ std::string toneName(const AppContext& ctx, const SquelchTone& tone) {
     return ctx.tr(ctx.texts.chan.None);
 }
 
-// The field rules tie the two tones together (a first tone fills the other side), so the
-// side that ends up with a tone is set first and the other one after it.
+// The field rules tie the two tones together: a first tone on one side fills the other.
+// Encode, decode, then encode again lands on exactly the pair asked for from any start,
+// and never clears a decode tone that is to stay (which would drop a repeater lock-out).
 void setTones(const AppContext& ctx, ChannelRecord& rec, const CsvChannel& ch) {
     const std::string txName = toneName(ctx, ch.txTone);
     const std::string rxName = toneName(ctx, ch.rxTone);
     if (rec.TxTone.value() == ChannelToneCode(ctx, txName) &&
         rec.RxTone.value() == ChannelToneCode(ctx, rxName))
         return;
-    if (ch.rxTone.kind != SquelchTone::Kind::None) {
-        SetChannelField(ctx, rec, kColRxTone, rxName);
-        SetChannelField(ctx, rec, kColTxTone, txName);
-    } else {
-        SetChannelField(ctx, rec, kColTxTone, txName);
-        SetChannelField(ctx, rec, kColRxTone, rxName);
-        SetChannelField(ctx, rec, kColTxTone, txName);
-    }
+    SetChannelField(ctx, rec, kColTxTone, txName);
+    SetChannelField(ctx, rec, kColRxTone, rxName);
+    SetChannelField(ctx, rec, kColTxTone, txName);
 }
 
 void store(AppContext& ctx, ChannelRecord& rec, const CsvChannel& ch) {
