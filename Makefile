@@ -41,7 +41,7 @@ test-sanitize: deps
 # keeping what it finds in $(FUZZ_BUILD)/corpus; a crashing input lands in $(FUZZ_BUILD)/crashes.
 FUZZ_SECONDS ?= 60
 FUZZ_BUILD := $(BUILD)-fuzz
-FUZZ_TARGETS := data_file image_decode transfer ted_file
+FUZZ_TARGETS := data_file image_decode transfer ted_file csv_import
 fuzz: deps
 	@[ -f $(FUZZ_BUILD)/build.ninja ] || cmake -S . -B $(FUZZ_BUILD) -G Ninja \
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DORVIK_FUZZ=ON

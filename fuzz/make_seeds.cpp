@@ -1,6 +1,7 @@
 // Writes the fuzz targets' first inputs: documents and memories from the virtual radio's
 // demo, and whole conversations with it, so the fuzzers start deep inside each format.
 #include "codeplug/codeplug_layout.h"
+#include "exchange/channel_csv_export.h"
 #include "fuzz_context.h"
 #include "fuzz_link.h"
 #include "link/radio_image.h"
@@ -97,6 +98,22 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < items.size(); ++i)
         items[i] = static_cast<int16_t>(i * 37);
     seed(out / "ted_file", "items.ted", TedFileBytes(items));
+
+    // A channel file: the first byte picks the import's mode and language.
+    const auto csvSeed = [&](const std::string& name, uint8_t flags, const std::string& text) {
+        std::vector<uint8_t> input{flags};
+        input.insert(input.end(), text.begin(), text.end());
+        seed(out / "csv_import", name, input);
+    };
+    const std::string exported = ExportChannelsCsv(ctx, ctx.doc.working);
+    csvSeed("demo.csv", 0, exported);
+    csvSeed("demo-replace-all-zh.csv", 3, exported);
+    csvSeed("by-hand.csv", 1,
+            "\xEF\xBB\xBFName,Location,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,"
+            "DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode,Mode,Power,Skip,Extra\r\n"
+            "\"Rpt, \"\"N\"\"\",3,435.125,+,5,Cross,88.5,100.0,023,RN,754,DTCS->Tone,NFM,5W,S,x\r\n"
+            "\"two\nlines\",4,440,split,470.5,DTCS,,,155,NR,,,FM,Low,P,\r\n"
+            "bad,17,999,x,y,z,,,,,,,AM,,,\r\n\r\n");
 
     const char* kinds[] = {"read", "write", "info"};
     for (int kind = 0; kind < 3; ++kind)

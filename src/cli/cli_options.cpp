@@ -17,6 +17,9 @@ const char* CliUsage() {
            "       orvik-cli [--app-dir DIR] print FILE.dat --pdf OUT.pdf [--sections LIST] "
            "[--language en|zh]\n"
            "       orvik-cli [--app-dir DIR] diff  A.dat B.dat\n"
+           "       orvik-cli [--app-dir DIR] export-csv FILE.dat OUT.csv [--force]\n"
+           "       orvik-cli [--app-dir DIR] import-csv FILE.dat IN.csv [-o OUT.dat] "
+           "[--replace-all]\n"
            "       orvik-cli --help | --version\n"
            "\n"
            "  read     read the radio on --port into OUT.dat\n"
@@ -27,6 +30,10 @@ const char* CliUsage() {
            "  print    write the document's report as a PDF; LIST names sections among\n"
            "           channels,functions,keys,scan,dtmf,message,radio-info (all by default)\n"
            "  diff     list field by field what differs from A.dat to B.dat\n"
+           "  export-csv  write the channels of FILE.dat to OUT.csv in the common CSV layout\n"
+           "              of channel memories (Location, Frequency, Duplex, Tone, ...)\n"
+           "  import-csv  bring the channels of IN.csv into FILE.dat and save it; each row\n"
+           "              that cannot be a channel is named on stderr and left out\n"
            "\n"
            "  --port NAME      the serial port (a device name or path; pseudo-terminals work)\n"
            "  --password PW    the programming password, if the radio has one\n"
@@ -36,10 +43,14 @@ const char* CliUsage() {
            "  --verify         after a write, read the radio back and compare\n"
            "  --backup DIR     before a write, read the radio into a new data file in DIR;\n"
            "                   nothing is written when that fails\n"
+           "  --force          export-csv: replace OUT.csv when it exists\n"
+           "  -o OUT.dat       import-csv: save into OUT.dat instead of FILE.dat\n"
+           "  --replace-all    import-csv: also remove the channels IN.csv does not name\n"
            "  --app-dir DIR    read the program folder from DIR\n"
            "\n"
            "Exit status: 0 success, 1 the transfer or file step failed (diff and verify: the two\n"
-           "differ), 2 usage error.\n";
+           "differ; import-csv: a row was left out, or nothing could be imported), 2 usage "
+           "error.\n";
 }
 
 ParsedCli ParseCliArguments(const std::vector<std::string>& args) {
@@ -96,13 +107,21 @@ ParsedCli ParseCliArguments(const std::vector<std::string>& args) {
             o.trace = true;
         } else if (a == "--verify") {
             o.verify = true;
+        } else if (a == "--force") {
+            o.force = true;
+        } else if (a == "--replace-all") {
+            o.replaceAll = true;
+        } else if (a == "-o") {
+            if (!value(o.output) || o.output.empty())
+                return fail("-o needs a file name");
         } else if (a.starts_with("-")) {
             return fail("unknown option " + a);
         } else if (!command) {
             command = a;
         } else if (o.file.empty()) {
             o.file = a;
-        } else if (o.otherFile.empty() && *command == "diff") {
+        } else if (o.otherFile.empty() &&
+                   (*command == "diff" || *command == "export-csv" || *command == "import-csv")) {
             o.otherFile = a;
         } else {
             return fail("unexpected argument " + a);
@@ -124,11 +143,17 @@ ParsedCli ParseCliArguments(const std::vector<std::string>& args) {
         o.command = CliOptions::Command::Diff;
     else if (*command == "verify")
         o.command = CliOptions::Command::Verify;
+    else if (*command == "export-csv")
+        o.command = CliOptions::Command::ExportCsv;
+    else if (*command == "import-csv")
+        o.command = CliOptions::Command::ImportCsv;
     else
         return fail("unknown command " + *command);
+    const bool csv =
+        o.command == CliOptions::Command::ExportCsv || o.command == CliOptions::Command::ImportCsv;
     const bool offline = o.command == CliOptions::Command::Show ||
                          o.command == CliOptions::Command::Print ||
-                         o.command == CliOptions::Command::Diff;
+                         o.command == CliOptions::Command::Diff || csv;
     if (o.port.empty() && !offline)
         return fail("--port is required");
     if ((o.command == CliOptions::Command::Print) != !o.pdf.empty())
@@ -141,6 +166,12 @@ ParsedCli ParseCliArguments(const std::vector<std::string>& args) {
         return fail("--verify goes with write");
     if (!o.backup.empty() && o.command != CliOptions::Command::Write)
         return fail("--backup goes with write");
+    if (csv && o.otherFile.empty())
+        return fail(*command + " needs a data file and a CSV file");
+    if (o.force && o.command != CliOptions::Command::ExportCsv)
+        return fail("--force goes with export-csv");
+    if ((o.replaceAll || !o.output.empty()) && o.command != CliOptions::Command::ImportCsv)
+        return fail("-o and --replace-all go with import-csv");
     if (o.command == CliOptions::Command::Info ? !o.file.empty() : o.file.empty())
         return fail(o.command == CliOptions::Command::Info ? "info takes no file"
                                                            : "a data file is required");

@@ -7,7 +7,7 @@
 namespace orvik {
 
 struct CliOptions {
-    enum class Command { Read, Write, Info, Show, Print, Diff, Verify };
+    enum class Command { Read, Write, Info, Show, Print, Diff, Verify, ExportCsv, ImportCsv };
     Command command = Command::Read;
     std::string appDir;
     std::string port;
@@ -15,10 +15,15 @@ struct CliOptions {
     bool yes = false;
     int retries = 0;
     bool trace = false;
-    bool verify = false; // write: read the channel area back and compare
-    std::string backup;  // write: the folder the radio's data goes to before the write
-    std::string file; // OUT.dat for read, IN.dat for write, show, print and verify; A.dat for diff
-    std::string otherFile; // B.dat for diff
+    bool verify = false;     // write: read the channel area back and compare
+    std::string backup;      // write: the folder the radio's data goes to before the write
+    bool force = false;      // export-csv: replace an existing CSV file
+    bool replaceAll = false; // import-csv: remove the channels the CSV file does not name
+    // OUT.dat for read, IN.dat for write, show, print and verify; A.dat for diff; the data
+    // file of export-csv and import-csv
+    std::string file;
+    std::string otherFile; // B.dat for diff; the CSV file of export-csv and import-csv
+    std::string output;    // import-csv: where to save, empty for `file` itself
     std::string pdf;       // print: the PDF to write
     std::string sections;  // print: comma-separated section names, empty for all
     std::string language;  // print: "en" or "zh", empty for the program's own

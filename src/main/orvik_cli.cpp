@@ -4,6 +4,7 @@
 #include "cli/cli_options.h"
 #include "cli/cli_prompter.h"
 #include "cli/cli_text.h"
+#include "cli/csv_commands.h"
 #include "cli/document_summary.h"
 #include "cli/qt/cli_print.h"
 #include "cli/read_save.h"
@@ -148,7 +149,9 @@ int main(int argc, char** argv) {
     prompter.attach(ctx);
     const bool lookOnly = opts.command == orvik::CliOptions::Command::Show ||
                           opts.command == orvik::CliOptions::Command::Print ||
-                          opts.command == orvik::CliOptions::Command::Diff;
+                          opts.command == orvik::CliOptions::Command::Diff ||
+                          opts.command == orvik::CliOptions::Command::ExportCsv ||
+                          opts.command == orvik::CliOptions::Command::ImportCsv;
     orvik::StartUp(ctx, {}, lookOnly ? orvik::SettingsWrites::None : orvik::SettingsWrites::Store);
     // A read is complete once its file is saved.
     prompter.holdBack(ctx.tr(ctx.texts.msg.ReadCompleted));
@@ -226,6 +229,10 @@ int main(int argc, char** argv) {
         break;
     case orvik::CliOptions::Command::Diff:
         return Diff(ctx, opts);
+    case orvik::CliOptions::Command::ExportCsv:
+        return orvik::ExportCsvCommand(ctx, opts);
+    case orvik::CliOptions::Command::ImportCsv:
+        return orvik::ImportCsvCommand(ctx, opts);
     case orvik::CliOptions::Command::Info:
         engine.startRadioInfo(true);
         break;

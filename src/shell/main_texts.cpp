@@ -134,6 +134,7 @@ void LoadMainTexts(Texts& texts) {
     LoadWriteRunTexts(texts.writeRun);
     LoadTestDataTexts(texts.testData);
     LoadChannelTexts(texts.chan);
+    LoadCsvTexts(texts.csv);
 }
 
 } // namespace orvik

@@ -4,6 +4,7 @@
 #include "editors/fleetsync_texts.h"
 #include "editors/key_assignm_texts.h"
 #include "editors/opt_features_texts.h"
+#include "exchange/csv_texts.h"
 #include "link/write_run_texts.h"
 #include "print/print_texts.h"
 #include "shell/main_texts.h"
@@ -28,6 +29,7 @@ struct Texts {
     FleetSyncTexts fleetSync;
     PrintTexts print;
     WriteRunTexts writeRun;
+    CsvTexts csv;
 };
 
 } // namespace orvik

@@ -36,6 +36,22 @@ TEST(CliOptions, AcceptsTheDocumentedForms) {
     const auto write = ParseCliArguments({"write", "--verify", "--port", "x", "f.dat"});
     ASSERT_TRUE(write.options) << write.error;
     EXPECT_TRUE(write.options->verify);
+
+    const auto exportCsv = ParseCliArguments({"export-csv", "f.dat", "--force", "out.csv"});
+    ASSERT_TRUE(exportCsv.options) << exportCsv.error;
+    EXPECT_EQ(exportCsv.options->command, CliOptions::Command::ExportCsv);
+    EXPECT_EQ(exportCsv.options->file, "f.dat");
+    EXPECT_EQ(exportCsv.options->otherFile, "out.csv");
+    EXPECT_TRUE(exportCsv.options->force);
+
+    const auto importCsv =
+        ParseCliArguments({"import-csv", "f.dat", "in.csv", "-o", "g.dat", "--replace-all"});
+    ASSERT_TRUE(importCsv.options) << importCsv.error;
+    EXPECT_EQ(importCsv.options->command, CliOptions::Command::ImportCsv);
+    EXPECT_EQ(importCsv.options->otherFile, "in.csv");
+    EXPECT_EQ(importCsv.options->output, "g.dat");
+    EXPECT_TRUE(importCsv.options->replaceAll);
+    EXPECT_FALSE(importCsv.options->force);
 }
 
 TEST(CliOptions, RefusesWhatMakesNoSense) {
@@ -54,6 +70,13 @@ TEST(CliOptions, RefusesWhatMakesNoSense) {
         {"diff", "a.dat", "b.dat", "c.dat"},
         {"verify", "f.dat"},
         {"read", "--port", "x", "--verify", "o.dat"},
+        {"export-csv", "f.dat"},
+        {"import-csv", "f.dat", "a.csv", "b.csv"},
+        {"import-csv", "f.dat", "in.csv", "--force"},
+        {"export-csv", "f.dat", "out.csv", "--replace-all"},
+        {"export-csv", "f.dat", "out.csv", "-o", "g.dat"},
+        {"import-csv", "f.dat", "in.csv", "-o"},
+        {"show", "f.dat", "-o", "g.dat"},
     };
     for (const auto& args : cases) {
         const auto p = ParseCliArguments(args);

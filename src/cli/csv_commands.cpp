@@ -1,0 +1,86 @@
+#include "cli/csv_commands.h"
+
+#include "app/app_context.h"
+#include "exchange/channel_csv_export.h"
+#include "exchange/channel_csv_import.h"
+#include "files/data_file.h"
+#include "platform/file_io.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <span>
+
+namespace orvik {
+namespace {
+
+void say(std::FILE* to, const std::string& line) {
+    std::fputs((line + "\n").c_str(), to);
+    std::fflush(to);
+}
+
+// Anything at the path counts, a dangling link included: it is the user's to replace, not
+// ours. A path that cannot even be looked at is left to the write, which says why.
+bool somethingAt(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto status = std::filesystem::symlink_status(path, ec);
+    return !ec && status.type() != std::filesystem::file_type::not_found;
+}
+
+// A channel file is a few kilobytes, even from a tool that holds a thousand memories.
+constexpr std::size_t kCsvFileLimit = 4 << 20;
+
+} // namespace
+
+int ExportCsvCommand(AppContext& ctx, const CliOptions& opts) {
+    if (!OpenDocument(ctx, opts.file))
+        return 1;
+    if (!opts.force && somethingAt(opts.otherFile)) {
+        say(stderr, opts.otherFile + " already exists and is left as it is; --force replaces it.");
+        return 1;
+    }
+    const std::string text = ExportChannelsCsv(ctx, ctx.doc.working);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const FileWrite write{opts.otherFile, std::span(bytes, text.size())};
+    if (const std::error_code ec = WriteFilesTogether(std::span(&write, 1))) {
+        say(stderr, opts.otherFile + " could not be written: " + ec.message() + ".");
+        return 1;
+    }
+    const int count = std::clamp<int>(ctx.doc.working.ChannelCount, 0, kMaxChannels);
+    say(stdout, std::to_string(count) + " channels of " + opts.file + " written to " +
+                    opts.otherFile + ".");
+    return 0;
+}
+
+int ImportCsvCommand(AppContext& ctx, const CliOptions& opts) {
+    if (!OpenDocument(ctx, opts.file))
+        return 1;
+    const std::string target = opts.output.empty() ? opts.file : opts.output;
+    const auto text = ReadTextFile(opts.otherFile, kCsvFileLimit);
+    if (!text) {
+        say(stderr, opts.otherFile + " cannot be read (no such file, not a file, or larger " +
+                        "than 4 MiB); " + target + " is not written.");
+        return 1;
+    }
+    const CsvImportResult result = ImportChannelsCsv(ctx, *text, opts.replaceAll);
+    if (!result.usable) {
+        say(stderr, opts.otherFile + ": " + result.error);
+        say(stderr, target + " is not written.");
+        return 1;
+    }
+    for (const std::string& line : result.report)
+        say(stderr, opts.otherFile + ": " + line);
+    if (result.imported == 0) {
+        say(stderr, "No channel could be imported; " + target + " is not written.");
+        return 1;
+    }
+    std::string why;
+    if (!SaveDocument(ctx, target, &why)) {
+        say(stderr, target + " could not be written: " + why + ".");
+        return 1;
+    }
+    say(stdout, CsvImportSummary(ctx, result) + " " + target + " saved.");
+    return result.report.empty() ? 0 : 1;
+}
+
+} // namespace orvik

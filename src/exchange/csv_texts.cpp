@@ -1,0 +1,64 @@
+#include "exchange/csv_texts.h"
+
+namespace orvik {
+
+void LoadCsvTexts(CsvTexts& t) {
+    t.RowRejected = {"", "Line %1: %2", "第 %1 行：%2"};
+    t.NotText = {"", "The file is not a text file.", "该文件不是文本文件。"};
+    t.UnclosedQuote = {"",
+                       "The file cannot be read: the quoted field that begins on line %1 "
+                       "is never closed.",
+                       "无法读取该文件：第 %1 行开始的引号字段没有结束。"};
+    t.NoHeader = {"", "The file has no header line of column names.", "该文件没有列名标题行。"};
+    t.NoColumn = {"", "The file has no %1 column.", "该文件没有 %1 列。"};
+    t.BadLocation = {"", "location \"%1\" is not a channel number from 1 to 16",
+                     "位置“%1”不是 1 至 16 的信道号"};
+    t.DuplicateLocation = {"", "location %1 was already imported from line %2",
+                           "位置 %1 已从第 %2 行导入"};
+    t.NoRoom = {"", "channel %1 does not fit: all 16 channel entries are in use",
+                "信道 %1 无法加入：16 个信道位置已全部占用"};
+    t.BadFrequency = {"", "frequency \"%1\" is not a frequency in MHz",
+                      "频率“%1”不是以 MHz 为单位的频率"};
+    t.TooFine = {"", "frequency %1 MHz is finer than the radio's 10 Hz steps",
+                 "频率 %1 MHz 比对讲机的 10 Hz 步进更精细"};
+    t.RxOutOfBand = {"", "frequency %1 MHz is outside the band %2 - %3 MHz",
+                     "频率 %1 MHz 超出频段 %2 - %3 MHz"};
+    t.BadOffset = {"", "offset \"%1\" is not a frequency in MHz",
+                   "频差“%1”不是以 MHz 为单位的频率"};
+    t.TxOutOfBand = {"", "TX frequency %1 MHz is outside the band %2 - %3 MHz",
+                     "发射频率 %1 MHz 超出频段 %2 - %3 MHz"};
+    t.BadDuplex = {"", "duplex \"%1\" is unknown (blank, +, -, split or off)",
+                   "双工“%1”无法识别（空白、+、-、split 或 off）"};
+    t.BadToneMode = {"", "tone mode \"%1\" is unknown (blank, Tone, TSQL, DTCS or Cross)",
+                     "亚音模式“%1”无法识别（空白、Tone、TSQL、DTCS 或 Cross）"};
+    t.BadCrossMode = {"", "cross mode \"%1\" is unknown", "交叉模式“%1”无法识别"};
+    t.BadTone = {"", "tone \"%1\" is not in the radio's CTCSS list",
+                 "亚音“%1”不在对讲机的 CTCSS 列表中"};
+    t.BadDcsCode = {"", "DCS code \"%1\" is not in the radio's DCS list",
+                    "数字亚音“%1”不在对讲机的 DCS 列表中"};
+    t.BadPolarity = {"", "DCS polarity \"%1\" is unknown (NN, NR, RN or RR)",
+                     "DCS 极性“%1”无法识别（NN、NR、RN 或 RR）"};
+    t.BadMode = {"", "mode \"%1\" cannot be used on this radio (FM or NFM only)",
+                 "模式“%1”不能用于本对讲机（只能是 FM 或 NFM）"};
+    t.BadPower = {"", "power \"%1\" is unknown", "功率“%1”无法识别"};
+    t.BadSkip = {"", "skip \"%1\" is unknown (blank, S or P)", "跳过“%1”无法识别（空白、S 或 P）"};
+    t.Imported = {"", "Channels imported: %1. Rows rejected: %2.",
+                  "已导入信道：%1。已拒绝的行：%2。"};
+}
+
+std::string FillIn(const std::string& text, const std::vector<std::string>& values) {
+    // One pass over the text alone: a value that itself holds "%2" stays as it is.
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::size_t n = i + 1 < text.size() ? static_cast<std::size_t>(text[i + 1] - '0') : 0;
+        if (text[i] == '%' && n >= 1 && n <= values.size()) {
+            out += values[n - 1];
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+} // namespace orvik

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "shell/text_table.h"
+
+#include <string>
+#include <vector>
+
+namespace orvik {
+
+// What a channel import tells the user: why a file cannot be used at all, and why a row
+// was left out. %1, %2, ... stand for the values named in each text.
+struct CsvTexts {
+    TextTable RowRejected; // %1 line number, %2 reason
+    TextTable NotText, UnclosedQuote, NoHeader, NoColumn;
+    TextTable BadLocation, DuplicateLocation, NoRoom;
+    TextTable BadFrequency, TooFine, RxOutOfBand, BadOffset, TxOutOfBand;
+    TextTable BadDuplex, BadToneMode, BadCrossMode, BadTone, BadDcsCode, BadPolarity;
+    TextTable BadMode, BadPower, BadSkip;
+    TextTable Imported; // %1 channels imported, %2 rows rejected
+};
+
+void LoadCsvTexts(CsvTexts& t);
+
+// `text` with %1, %2, ... replaced by `values` in turn.
+std::string FillIn(const std::string& text, const std::vector<std::string>& values);
+
+} // namespace orvik

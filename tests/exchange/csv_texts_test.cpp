@@ -1,0 +1,41 @@
+#include "exchange/csv_texts.h"
+
+#include <gtest/gtest.h>
+
+namespace orvik {
+namespace {
+
+std::string markers(const std::string& text) {
+    std::string out;
+    for (std::size_t at = text.find('%'); at != std::string::npos; at = text.find('%', at + 1))
+        if (at + 1 < text.size())
+            out += text[at + 1];
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// A translation that drops or adds a value would show a raw "%2" or lose the line number.
+TEST(CsvTexts, BothLanguagesSayEveryTextWithTheSameValues) {
+    CsvTexts t;
+    LoadCsvTexts(t);
+    const TextTable CsvTexts::*tables[] = {
+        &CsvTexts::RowRejected,       &CsvTexts::NotText,     &CsvTexts::UnclosedQuote,
+        &CsvTexts::NoHeader,          &CsvTexts::NoColumn,    &CsvTexts::BadLocation,
+        &CsvTexts::DuplicateLocation, &CsvTexts::NoRoom,      &CsvTexts::BadFrequency,
+        &CsvTexts::TooFine,           &CsvTexts::RxOutOfBand, &CsvTexts::BadOffset,
+        &CsvTexts::TxOutOfBand,       &CsvTexts::BadDuplex,   &CsvTexts::BadToneMode,
+        &CsvTexts::BadCrossMode,      &CsvTexts::BadTone,     &CsvTexts::BadDcsCode,
+        &CsvTexts::BadPolarity,       &CsvTexts::BadMode,     &CsvTexts::BadPower,
+        &CsvTexts::BadSkip,           &CsvTexts::Imported,
+    };
+    static_assert(sizeof(CsvTexts) == std::size(tables) * sizeof(TextTable), "every table listed");
+    for (const auto table : tables) {
+        const TextTable& text = t.*table;
+        EXPECT_FALSE(text[kEnglish].empty());
+        EXPECT_FALSE(text[kChinese].empty()) << text[kEnglish];
+        EXPECT_EQ(markers(text[kEnglish]), markers(text[kChinese])) << text[kEnglish];
+    }
+}
+
+} // namespace
+} // namespace orvik
