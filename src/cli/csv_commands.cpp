@@ -1,15 +1,13 @@
 #include "cli/csv_commands.h"
 
 #include "app/app_context.h"
-#include "exchange/channel_csv_export.h"
+#include "exchange/channel_csv_file.h"
 #include "exchange/channel_csv_import.h"
 #include "files/data_file.h"
-#include "platform/file_io.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <span>
 
 namespace orvik {
 namespace {
@@ -27,9 +25,6 @@ bool somethingAt(const std::filesystem::path& path) {
     return !ec && status.type() != std::filesystem::file_type::not_found;
 }
 
-// A channel file is a few kilobytes, even from a tool that holds a thousand memories.
-constexpr std::size_t kCsvFileLimit = 4 << 20;
-
 } // namespace
 
 int ExportCsvCommand(AppContext& ctx, const CliOptions& opts) {
@@ -39,10 +34,7 @@ int ExportCsvCommand(AppContext& ctx, const CliOptions& opts) {
         say(stderr, opts.otherFile + " already exists and is left as it is; --force replaces it.");
         return 1;
     }
-    const std::string text = ExportChannelsCsv(ctx, ctx.doc.working);
-    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-    const FileWrite write{opts.otherFile, std::span(bytes, text.size())};
-    if (const std::error_code ec = WriteFilesTogether(std::span(&write, 1))) {
+    if (const std::error_code ec = WriteChannelsCsvFile(ctx, ctx.doc.working, opts.otherFile)) {
         say(stderr, opts.otherFile + " could not be written: " + ec.message() + ".");
         return 1;
     }
@@ -56,7 +48,7 @@ int ImportCsvCommand(AppContext& ctx, const CliOptions& opts) {
     if (!OpenDocument(ctx, opts.file))
         return 1;
     const std::string target = opts.output.empty() ? opts.file : opts.output;
-    const auto text = ReadTextFile(opts.otherFile, kCsvFileLimit);
+    const auto text = ReadChannelsCsvFile(opts.otherFile);
     if (!text) {
         say(stderr, opts.otherFile + " cannot be read (no such file, not a file, or larger " +
                         "than 4 MiB); " + target + " is not written.");

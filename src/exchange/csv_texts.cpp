@@ -44,6 +44,16 @@ void LoadCsvTexts(CsvTexts& t) {
     t.BadSkip = {"", "skip \"%1\" is unknown (blank, S or P)", "跳过“%1”无法识别（空白、S 或 P）"};
     t.Imported = {"", "Channels imported: %1. Rows rejected: %2.",
                   "已导入信道：%1。已拒绝的行：%2。"};
+    t.FileFilter = {"", "CSV File (*.csv)", "CSV 文件 (*.csv)"};
+    t.CannotRead = {"",
+                    "%1 cannot be read: there is no such file, it is not a file, or it is "
+                    "larger than 4 MiB.",
+                    "无法读取 %1：文件不存在、不是文件或大于 4 MiB。"};
+    t.CannotWrite = {"", "%1 could not be written: %2.", "无法写入 %1：%2。"};
+    t.Exported = {"", "%1 channels written to %2.", "已将 %1 个信道写入 %2。"};
+    t.NothingImported = {"", "No channel could be imported; the document is unchanged.",
+                         "没有可导入的信道，文档未改变。"};
+    t.MoreRows = {"", "... and %1 more rows.", "……另有 %1 行。"};
 }
 
 std::string FillIn(const std::string& text, const std::vector<std::string>& values) {

@@ -17,6 +17,13 @@ struct CsvTexts {
     TextTable BadDuplex, BadToneMode, BadCrossMode, BadTone, BadDcsCode, BadPolarity;
     TextTable BadMode, BadPower, BadSkip;
     TextTable Imported; // %1 channels imported, %2 rows rejected
+    // The File menu's import and export.
+    TextTable FileFilter;
+    TextTable CannotRead;      // %1 file
+    TextTable CannotWrite;     // %1 file, %2 reason
+    TextTable Exported;        // %1 channel count, %2 file
+    TextTable NothingImported; // the document is as it was
+    TextTable MoreRows;        // %1 rows not listed
 };
 
 void LoadCsvTexts(CsvTexts& t);

@@ -46,6 +46,8 @@ void loadMenuCaptions(MainTexts& t) {
     t.mnuFileSave = {"", "&Save", "保存(&S)"};
     t.mnuFileSaveAs = {"", "Save &As", "另存为(&A)"};
     t.mnuFilePrint = {"", "&Print", "打印(&P)"};
+    t.mnuFileImportChannels = {"", "&Import Channels…", "导入信道…(&I)"};
+    t.mnuFileExportChannels = {"", "&Export Channels…", "导出信道…(&E)"};
     t.mnuFileExit = {"", "E&xit", "退出(&X)"};
     t.mnuModel = {"", "&Model", "机型(&M)"};
     t.mnuModelInfo = {"", "&Model Information", "机型信息(&M)"};

@@ -22,7 +22,7 @@ struct MainTexts {
         AboutSysInfo, SysInfoUnavailable;
 
     TextTable mnuFile, mnuFileNew, mnuFileOpen, mnuFileSave, mnuFileSaveAs, mnuFilePrint,
-        mnuFileExit;
+        mnuFileImportChannels, mnuFileExportChannels, mnuFileExit;
     TextTable mnuModel, mnuModelInfo;
     TextTable mnuCHEdit, MnuCHCut, MnuCHCopy, MnuCHPaste, MnuCHDelete;
     TextTable mnuEdit, mnuChannelInfo, mnuOptFeature, mnuKeyAssignm, mnuScanInfo, mnuDTMF,

@@ -26,7 +26,9 @@ TEST(CsvTexts, BothLanguagesSayEveryTextWithTheSameValues) {
         &CsvTexts::TxOutOfBand,       &CsvTexts::BadDuplex,   &CsvTexts::BadToneMode,
         &CsvTexts::BadCrossMode,      &CsvTexts::BadTone,     &CsvTexts::BadDcsCode,
         &CsvTexts::BadPolarity,       &CsvTexts::BadMode,     &CsvTexts::BadPower,
-        &CsvTexts::BadSkip,           &CsvTexts::Imported,
+        &CsvTexts::BadSkip,           &CsvTexts::Imported,    &CsvTexts::FileFilter,
+        &CsvTexts::CannotRead,        &CsvTexts::CannotWrite, &CsvTexts::Exported,
+        &CsvTexts::NothingImported,   &CsvTexts::MoreRows,
     };
     static_assert(sizeof(CsvTexts) == std::size(tables) * sizeof(TextTable), "every table listed");
     for (const auto table : tables) {

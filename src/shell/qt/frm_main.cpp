@@ -9,6 +9,7 @@
 #include "platform/local_time.h"
 #include "platform/qt/table_text.h"
 #include "print/qt/frm_print_list.h"
+#include "shell/channel_exchange_commands.h"
 #include "shell/file_commands.h"
 #include "shell/main_title.h"
 #include "shell/qt/child_window_keys.h"
@@ -396,6 +397,11 @@ void frmMain::connectCommands() {
     on("mnuFileSave", [this] { fileSave(); });
     on("mnuFileSaveAs", [this] { fileSaveAs(); });
     on("mnuFilePrint", [this] { filePrint(); });
+    on("mnuFileImportChannels", [this] { importChannels(); });
+    on("mnuFileExportChannels", [this] {
+        CommitOpenEditors();
+        ExportChannels(ctx_);
+    });
     on("mnuFileExit", [this] { close(); });
     on("mnuModelInfo", [this] { showModelInfo(); });
     for (const auto& [item, editor] : kEditorOfItem) {
@@ -468,6 +474,14 @@ void frmMain::filePrint() {
     CommitOpenEditors();
     FrmPrintList dialog(ctx_, this);
     dialog.exec();
+}
+
+// The channels come in as one change of the working copy; the windows follow it as they
+// follow any channel edit.
+void frmMain::importChannels() {
+    CommitOpenEditors();
+    if (ImportChannels(ctx_))
+        updateTitleAndStatus();
 }
 
 void frmMain::showModelInfo() {

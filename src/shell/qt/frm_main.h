@@ -77,6 +77,7 @@ class frmMain : public QMainWindow {
     void fileSave();
     void fileSaveAs();
     void filePrint();
+    void importChannels();
     void showModelInfo();
     void showPortWindow();
     void showPassWordWindow();

@@ -17,6 +17,8 @@ const std::array kMenuItems = std::to_array<MenuItemSpec>({
     {"mnuFileSave", "mnuFile", &T::mnuFileSave, QKeySequence(QStringLiteral("Ctrl+S"))},
     {"mnuFileSaveAs", "mnuFile", &T::mnuFileSaveAs, {}},
     {"mnuFilePrint", "mnuFile", &T::mnuFilePrint, QKeySequence(QStringLiteral("Ctrl+P")), true},
+    {"mnuFileImportChannels", "mnuFile", &T::mnuFileImportChannels, {}, true},
+    {"mnuFileExportChannels", "mnuFile", &T::mnuFileExportChannels, {}},
     {"mnuFileExit", "mnuFile", &T::mnuFileExit, {}, true},
     {"mnuModel", nullptr, &T::mnuModel, {}},
     {"mnuModelInfo", "mnuModel", &T::mnuModelInfo, {}},

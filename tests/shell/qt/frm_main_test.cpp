@@ -1,5 +1,7 @@
 #include "shell/qt/frm_main.h"
 
+#include "channels/qt/frm_comm_ch_info.h"
+
 #include "files/data_file.h"
 #include "link/port_router.h"
 #include "link/qt/qt_serial_port.h"
@@ -26,6 +28,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace orvik {
@@ -287,6 +290,28 @@ TEST(MainWindow, WriteWithBackupAndVerifyKeepsTheDocumentAndReportsBoth) {
     next.item("mnuVerifyAfterWrite").setChecked(false);
     next.item("mnuBackupBeforeWrite").setChecked(false);
     EXPECT_FALSE(MainWindowBench().item("mnuBackupBeforeWrite").isChecked());
+}
+
+// Channels come in from the File menu as one unsaved change, and the open grid shows them.
+TEST(MainWindow, ImportedChannelsShowInTheGridAndWaitToBeSaved) {
+    MainWindowBench b;
+    QList<QAction*> file = b.item("mnuFile").menu()->actions();
+    EXPECT_LT(file.indexOf(&b.item("mnuFilePrint")),
+              file.indexOf(&b.item("mnuFileImportChannels")));
+    EXPECT_EQ(file.indexOf(&b.item("mnuFileImportChannels")) + 1,
+              file.indexOf(&b.item("mnuFileExportChannels")));
+    EXPECT_LT(file.indexOf(&b.item("mnuFileExportChannels")), file.indexOf(&b.item("mnuFileExit")));
+
+    b.window->OpenEditorWindow(QStringLiteral("frmCommChInfo"));
+    auto* grid = dynamic_cast<frmCommChInfo*>(b.window->childArea()->activeSubWindow()->widget());
+    ASSERT_NE(grid, nullptr);
+    const auto csv = b.app.root.path() / "plan.csv";
+    std::ofstream(csv) << "Location,Frequency,Mode\r\n3,440.125000,NFM\r\n";
+    b.app.prompter.openNames.push_back(csv.string());
+    b.item("mnuFileImportChannels").trigger();
+    EXPECT_EQ(b.app.prompter.shown.back(), "Channels imported: 1. Rows rejected: 0.");
+    EXPECT_EQ(Text(grid->grid()->item(2, 1)->text()), "440.12500");
+    EXPECT_FALSE(IsUnchanged(b.ctx.doc));
 }
 
 TEST(MainWindow, LocalMessageShowsWhatTheRadioReports) {
