@@ -33,9 +33,11 @@ TEST(CliOptions, AcceptsTheDocumentedForms) {
     EXPECT_EQ(diff.options->file, "a.dat");
     EXPECT_EQ(diff.options->otherFile, "b.dat");
 
-    const auto write = ParseCliArguments({"write", "--verify", "--port", "x", "f.dat"});
+    const auto write =
+        ParseCliArguments({"write", "--verify", "--backup", "bk", "--port", "x", "f.dat"});
     ASSERT_TRUE(write.options) << write.error;
     EXPECT_TRUE(write.options->verify);
+    EXPECT_EQ(write.options->backup, "bk");
 
     const auto exportCsv = ParseCliArguments({"export-csv", "f.dat", "--force", "out.csv"});
     ASSERT_TRUE(exportCsv.options) << exportCsv.error;
@@ -70,6 +72,8 @@ TEST(CliOptions, RefusesWhatMakesNoSense) {
         {"diff", "a.dat", "b.dat", "c.dat"},
         {"verify", "f.dat"},
         {"read", "--port", "x", "--verify", "o.dat"},
+        {"read", "--port", "x", "--backup", "bk", "o.dat"},
+        {"write", "--port", "x", "f.dat", "--backup"},
         {"export-csv", "f.dat"},
         {"import-csv", "f.dat", "a.csv", "b.csv"},
         {"import-csv", "f.dat", "in.csv", "--force"},
