@@ -45,7 +45,11 @@ void WriteRun::transferFinished(bool success) {
         }
         outcome_.backupFile = saved.file;
         step_ = Step::Write; // busy between the two transfers
-        return defer_([this] { startWrite(); });
+        return defer_([this] {
+            if (engine_.busy())
+                return finish(WriteOutcome::Failed::Write);
+            startWrite();
+        });
     }
     case Step::Write:
         if (!success)
@@ -55,7 +59,11 @@ void WriteRun::transferFinished(bool success) {
         // The identity echo and the reset setting are in the image as they went out.
         sent_ = ctx_.link.image;
         step_ = Step::VerifyRead;
-        return defer_([this] { engine_.startImageRead(); });
+        return defer_([this] {
+            if (engine_.busy()) // another command took the port in between
+                return finish(WriteOutcome::Failed::VerifyRead);
+            engine_.startImageRead();
+        });
     case Step::VerifyRead:
         if (!success)
             return finish(WriteOutcome::Failed::VerifyRead);

@@ -414,9 +414,20 @@ void frmMain::connectCommands() {
         CommitOpenEditors();
         FrmCHBatch(ctx_, this).exec();
     });
-    on("mnuEMG", [this] { ReadRMGDataFromRadio(); });
-    on("mnuRadioInfo", [this] { engine_->startRadioInfo(false); });
-    on("mnuReadFromRadio", [this] { engine_->startRead(); });
+    // Between the steps of a write run the engine is idle for a moment; no other transfer
+    // may slip in there.
+    on("mnuEMG", [this] {
+        if (!writeRun_->running())
+            ReadRMGDataFromRadio();
+    });
+    on("mnuRadioInfo", [this] {
+        if (!writeRun_->running())
+            engine_->startRadioInfo(false);
+    });
+    on("mnuReadFromRadio", [this] {
+        if (!writeRun_->running())
+            engine_->startRead();
+    });
     on("mnuWriteToRadio", [this] { writeToRadio(); });
     on("MnuProPassWord", [this] { showPassWordWindow(); });
     on("mnuComm", [this] { showPortWindow(); });
