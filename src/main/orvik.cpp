@@ -141,7 +141,8 @@ int main(int argc, char** argv) {
             if (bench == "editors")
                 for (const auto& [name, factory] : orvik::StandardEditors())
                     window->OpenEditorWindow(name);
-            QTimer::singleShot(0, &app, &QApplication::quit);
+            // Leaves the loop without closing the windows: a close would ask about saving.
+            QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
         });
     const int status = app.exec();
     orvik::ShutDown(ctx);

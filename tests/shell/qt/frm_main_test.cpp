@@ -3,6 +3,7 @@
 #include "channels/qt/frm_comm_ch_info.h"
 
 #include "files/data_file.h"
+#include "files/document_diff.h"
 #include "link/port_router.h"
 #include "link/qt/qt_serial_port.h"
 #include "qt/qt_virtual_radio_port.h"
@@ -312,6 +313,23 @@ TEST(MainWindow, ImportedChannelsShowInTheGridAndWaitToBeSaved) {
     EXPECT_EQ(b.app.prompter.shown.back(), "Channels imported: 1. Rows rejected: 0.");
     EXPECT_EQ(Text(grid->grid()->item(2, 1)->text()), "440.12500");
     EXPECT_FALSE(IsUnchanged(b.ctx.doc));
+}
+
+// Looking is not editing: with every editor opened, a document holding nothing the windows
+// normalise by rule (the new document's unset keys, 255, become None) has nothing to save.
+TEST(MainWindow, OpeningEveryEditorLeavesTheDocumentUnchanged) {
+    MainWindowBench b;
+    for (auto& key : b.ctx.doc.working.Keys.Key)
+        key = key == 255 ? 0 : key;
+    b.ctx.doc.saved = b.ctx.doc.working;
+    for (const auto& [name, factory] : StandardEditors()) {
+        b.window->OpenEditorWindow(name);
+        EXPECT_TRUE(IsUnchanged(b.ctx.doc))
+            << name.toStdString()
+            << testing::PrintToString(
+                   DocumentDiff(b.ctx, {b.ctx.doc.saved, b.ctx.doc.savedCompanion},
+                                {b.ctx.doc.working, b.ctx.doc.workingCompanion}));
+    }
 }
 
 TEST(MainWindow, LocalMessageShowsWhatTheRadioReports) {
