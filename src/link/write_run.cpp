@@ -85,7 +85,6 @@ std::optional<RunReport> WriteRunReport(const AppContext& ctx, const WritePlan& 
     const auto& t = ctx.texts.writeRun;
     using Failed = WriteOutcome::Failed;
     RunReport r;
-    auto line = [&r](const std::string& text) { r.text += (r.text.empty() ? "" : "\n") + text; };
     switch (outcome.failed) {
     case Failed::BackupRead:
         return RunReport{ctx.tr(t.BackupReadFailed), Icon::Warning};
@@ -102,22 +101,24 @@ std::optional<RunReport> WriteRunReport(const AppContext& ctx, const WritePlan& 
     }
     if (!plan.backup && !plan.verify)
         return std::nullopt;
-    line(ctx.tr(ctx.texts.msg.WriteCompleted));
+    // One paragraph per step, so the answer to each stands apart.
+    auto paragraph = [&r](const std::string& text) { r.text += "\n\n" + text; };
+    r.text = ctx.tr(ctx.texts.msg.WriteCompleted);
     if (!outcome.backupFile.empty())
-        line(ctx.tr(t.BackupKept) + "\n" + outcome.backupFile.string());
+        paragraph(ctx.tr(t.BackupKept) + "\n" + outcome.backupFile.string());
     if (outcome.failed == Failed::VerifyRead) {
-        line(ctx.tr(t.VerifyReadFailed));
+        paragraph(ctx.tr(t.VerifyReadFailed));
         r.icon = Icon::Warning;
     } else if (outcome.verified && outcome.findings.matches()) {
-        line(ctx.tr(t.VerifyMatched));
+        paragraph(ctx.tr(t.VerifyMatched));
     } else if (outcome.verified) {
-        line(ctx.tr(t.VerifyDiffers));
+        paragraph(ctx.tr(t.VerifyDiffers));
         const auto& shown =
             outcome.findings.fields.empty() ? outcome.findings.addresses : outcome.findings.fields;
         for (std::size_t i = 0; i < shown.size() && i < fieldLines; ++i)
-            line("  " + shown[i]);
+            r.text += "\n  " + shown[i];
         if (shown.size() > fieldLines)
-            line("  ...");
+            r.text += "\n  ...";
         r.icon = Icon::Warning;
     }
     return r;

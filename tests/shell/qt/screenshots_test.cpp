@@ -4,6 +4,8 @@
 
 #include "link/port_router.h"
 #include "link/qt/qt_serial_port.h"
+#include "link/write_run.h"
+#include "platform/qt/qt_prompter.h"
 #include "qt/qt_virtual_radio_port.h"
 #include "radiosim/demo_memory.h"
 #include "shell/qt/frm_com_set.h"
@@ -75,6 +77,31 @@ TEST(Screenshots, PortWindow) {
         w.show();
         QTest::qWait(50);
         EXPECT_TRUE(w.grab().save(test::ScreenshotFile(dir, QStringLiteral("port"), language)));
+    }
+}
+
+// The message that ends a write with a backup before it and a verify after it that failed.
+TEST(Screenshots, WriteRunReport) {
+    const QString dir = qEnvironmentVariable("ORVIK_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "set ORVIK_SCREENSHOT_DIR to take pictures";
+    for (const int language : {kEnglish, kChinese}) {
+        test::TestApp app;
+        app.ctx.lang.LanguageIndex = language;
+        WriteOutcome outcome;
+        outcome.backupFile = "/home/tech/.local/share/Orvik/Orvik/backups/"
+                             "RM40A-400-480MHz-20261212-184750.dat";
+        outcome.verified = true;
+        outcome.findings.addresses = {"address 35 (channel 2): sent 0xEA, radio holds 0x15"};
+        outcome.findings.fields = {"channel 2 RX 446.00625 -> 446.00603"};
+        const auto report = WriteRunReport(app.ctx, {true, "backups", true}, outcome);
+        ASSERT_TRUE(report);
+        const auto box =
+            MakeMessageBox(report->text, report->icon, Buttons::Ok, {}, &app.ctx, nullptr);
+        box->show();
+        QTest::qWait(50);
+        EXPECT_TRUE(
+            box->grab().save(test::ScreenshotFile(dir, QStringLiteral("write-report"), language)));
     }
 }
 
