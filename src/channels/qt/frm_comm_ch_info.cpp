@@ -561,6 +561,15 @@ bool frmCommChInfo::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     QWidget* editor = watched == Combo1->lineEdit() ? Combo1 : qobject_cast<QWidget*>(watched);
+    // Escape drops what was typed: the editor shows the cell again, so leaving stores nothing.
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && editor && editor->isVisible()) {
+        TrapErrors(ctx_.services.prompter, "frmCommChInfo_Escape", [&] {
+            SetShowEditData();
+            SaveShowGridData(true);
+        });
+        return true;
+    }
     if (isEnter(event)) {
         TrapErrors(ctx_.services.prompter,
                    editor == Text1 ? "rmCommChInfo_Text1_KeyPress"

@@ -176,6 +176,26 @@ TEST_F(Grid, ViewingAndLeavingEveryEditorChangesNothing) {
     EXPECT_TRUE(app.prompter.shown.empty());
 }
 
+// Escape in a cell editor drops the typing and gives the keyboard back to the grid.
+TEST_F(Grid, EscapeInACellEditorStoresNothing) {
+    addChannel(1, "435.00000");
+    const CodePlug before = plug();
+    open();
+    // A fixed list stores the moment an entry is chosen, as everywhere; typing waits for Enter.
+    for (const auto& [column, typed] :
+         {std::pair{kColRxFrequency, "436.5"}, std::pair{kColRxTone, "D023N"}}) {
+        goTo(1, column);
+        key(Qt::Key_Return);
+        ASSERT_NE(QApplication::focusWidget(), &grid()) << column;
+        type(typed);
+        key(Qt::Key_Escape);
+        EXPECT_TRUE(grid().hasFocus()) << column;
+        EXPECT_EQ(at(), std::pair(1, int(column)));
+        EXPECT_EQ(plug(), before) << column;
+    }
+    EXPECT_EQ(cell(1, kColRxFrequency), "435.00000");
+}
+
 TEST_F(Grid, TheDetailEditorFollowsTheGridAndTheGridFollowsIt) {
     addChannel(2, "435.00000");
     std::vector<int> detailShown; // the row the detail editor was asked to show, each time
