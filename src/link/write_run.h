@@ -48,10 +48,11 @@ class WriteRun {
     void start(const WritePlan& plan, std::function<void(const WriteOutcome&)> done);
     // Every transfer's end, from the engine's finished hook.
     void transferFinished(bool success);
+    enum class Step { Idle, BackupRead, Write, VerifyRead };
+    Step step() const { return step_; }
     bool running() const { return step_ != Step::Idle; }
 
   private:
-    enum class Step { Idle, BackupRead, Write, VerifyRead };
     void startWrite();
     void finish(WriteOutcome::Failed failed = WriteOutcome::Failed::Nothing);
 

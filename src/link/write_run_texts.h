@@ -12,6 +12,7 @@ struct WriteRunTexts {
     TextTable VerifyMatched;
     TextTable VerifyDiffers;
     TextTable VerifyReadFailed;
+    TextTable BackupProgressCaption, VerifyProgressCaption;
 };
 
 void LoadWriteRunTexts(WriteRunTexts& t);

@@ -573,9 +573,14 @@ TransferHooks frmMain::transferHooks() {
             w->clearFocus();
     };
     h.openProgress = [this](int kind) {
-        progress_ = new ProgressForm(
-            ctx_, kind == kWriteTransfer ? ProgressForm::Kind::Write : ProgressForm::Kind::Read,
-            this);
+        using Kind = ProgressForm::Kind;
+        const auto step = writeRun_ ? writeRun_->step() : WriteRun::Step::Idle;
+        progress_ = new ProgressForm(ctx_,
+                                     step == WriteRun::Step::BackupRead   ? Kind::Backup
+                                     : step == WriteRun::Step::VerifyRead ? Kind::Verify
+                                     : kind == kWriteTransfer             ? Kind::Write
+                                                                          : Kind::Read,
+                                     this);
         progress_->setAttribute(Qt::WA_DeleteOnClose);
         progress_->open();
     };

@@ -14,8 +14,11 @@ ProgressForm::ProgressForm(const AppContext& ctx, Kind kind, QWidget* parent) : 
     setObjectName("ProgressForm");
     setWindowModality(Qt::WindowModal);
     const auto& msg = ctx.texts.msg;
-    setWindowTitle(QString::fromStdString(
-        ctx.tr(kind == Kind::Read ? msg.ReadProgressCaption : msg.WriteProgressCaption)));
+    const TextTable& title = kind == Kind::Read     ? msg.ReadProgressCaption
+                             : kind == Kind::Write  ? msg.WriteProgressCaption
+                             : kind == Kind::Backup ? ctx.texts.writeRun.BackupProgressCaption
+                                                    : ctx.texts.writeRun.VerifyProgressCaption;
+    setWindowTitle(QString::fromStdString(ctx.tr(title)));
 
     Label1 = new QLabel(QString::fromStdString(ctx.tr(msg.ProgressLabel)), this);
     Label1->setObjectName("Label1");

@@ -14,7 +14,8 @@ struct AppContext;
 // cannot close it, because a transfer has no way to stop halfway.
 class ProgressForm : public QDialog {
   public:
-    enum class Kind { Read, Write };
+    // A backup and a verify are reads that say what they are for.
+    enum class Kind { Read, Write, Backup, Verify };
     ProgressForm(const AppContext& ctx, Kind kind, QWidget* parent = nullptr);
 
     // The bar and the "N%" label; values outside 0..100 are held at the ends.

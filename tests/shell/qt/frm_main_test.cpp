@@ -261,6 +261,16 @@ TEST(MainWindow, WriteWithBackupAndVerifyKeepsTheDocumentAndReportsBoth) {
         b.ctx.doc.working = test::RadioReadyPlug();
         b.ctx.doc.working.MessageLine1.set("WRITTEN");
         const auto document = b.ctx.doc.working;
+        // Each step's progress window says what the step is for.
+        std::vector<std::string> captions;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (dynamic_cast<ProgressForm*>(w) && w->isVisible() &&
+                    (captions.empty() || captions.back() != Text(w->windowTitle())))
+                    captions.push_back(Text(w->windowTitle()));
+        });
+        watch.start(0);
         b.item("mnuWriteToRadio").trigger();
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
@@ -269,6 +279,9 @@ TEST(MainWindow, WriteWithBackupAndVerifyKeepsTheDocumentAndReportsBoth) {
             },
             10000))
             << testing::PrintToString(b.app.prompter.shown);
+        EXPECT_EQ(captions,
+                  (std::vector<std::string>{"Back up radio before write", "Write data to radio",
+                                            "Verify data in radio"}));
         const std::string report = b.app.prompter.shown.back();
         // The write's question and the report: nothing in between.
         EXPECT_EQ(b.app.prompter.shown.size(), 2u) << testing::PrintToString(b.app.prompter.shown);

@@ -24,7 +24,10 @@ TEST(ProgressWindow, CaptionFollowsTheTransferAndLanguage) {
         {kEnglish, ProgressForm::Kind::Read, "Read data from radio", "Completion percentage:"},
         {kEnglish, ProgressForm::Kind::Write, "Write data to radio", "Completion percentage:"},
         {kChinese, ProgressForm::Kind::Read, "从对讲机读取数据", "完成进度:"},
-        {kChinese, ProgressForm::Kind::Write, "向对讲机写入数据", "完成进度:"}};
+        {kChinese, ProgressForm::Kind::Write, "向对讲机写入数据", "完成进度:"},
+        {kEnglish, ProgressForm::Kind::Backup, "Back up radio before write",
+         "Completion percentage:"},
+        {kChinese, ProgressForm::Kind::Verify, "校验对讲机中的数据", "完成进度:"}};
     for (const auto& c : cases) {
         app.ctx.lang.LanguageIndex = c.language;
         ProgressForm w(app.ctx, c.kind);
