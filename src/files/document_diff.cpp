@@ -8,6 +8,7 @@
 #include "editors/key_functions.h"
 #include "editors/opt_features_values.h"
 #include "editors/scan_values.h"
+#include "files/diff_words.h"
 
 #include <algorithm>
 #include <cctype>
@@ -72,9 +73,9 @@ struct Lines {
         field(what, {}, {}, a, b);
     }
     // Differences in fields no line above names still count.
-    void rest(const std::string& section, std::size_t linesBefore, bool same) {
+    void rest(const std::string& line, std::size_t linesBefore, bool same) {
         if (!same && out.size() == linesBefore)
-            out.push_back(section + " other stored values differ");
+            out.push_back(line);
     }
 };
 
@@ -115,21 +116,27 @@ void channels(AppContext& ctx, Lines& lines, const CodePlug& a, const CodePlug& 
     for (int n = 1; n <= kMaxChannels; ++n) {
         const int ea = FindChannelEntry(a, n);
         const int eb = FindChannelEntry(b, n);
-        const std::string what = "channel " + std::to_string(n);
+        const std::string what = DiffWord(ctx, "channel") + " " + std::to_string(n);
+        // Only the word is translated: both sides read the same, so nothing new differs.
+        auto stored = [&](const ChannelField& f, const ChannelRecord& c) {
+            const std::string value = f.stored(c);
+            return value == "none" ? DiffWord(ctx, value) : value;
+        };
         if (!ea && !eb)
             continue;
         if (!ea || !eb) {
             const auto& c = ea ? a.Channels[ea - 1] : b.Channels[eb - 1];
-            lines.out.push_back(what + (ea ? " removed" : " added") + " (RX " +
-                                frequencyText(c.RxFrequency.value()) + ")");
+            lines.out.push_back(what + " " + DiffWord(ctx, ea ? "removed" : "added") + " (" +
+                                DiffWord(ctx, "RX") + " " + stored(kChannelFields[0], c) + ")");
             continue;
         }
         const auto& ca = a.Channels[ea - 1];
         const auto& cb = b.Channels[eb - 1];
         for (const auto& f : kChannelFields)
-            lines.field(what + " " + f.name, f.column ? ChannelCellText(ctx, f.column, ca) : "",
-                        f.column ? ChannelCellText(ctx, f.column, cb) : "", f.stored(ca),
-                        f.stored(cb));
+            lines.field(what + " " + DiffWord(ctx, f.name),
+                        f.column ? ChannelCellText(ctx, f.column, ca) : "",
+                        f.column ? ChannelCellText(ctx, f.column, cb) : "", stored(f, ca),
+                        stored(f, cb));
     }
 }
 
@@ -153,16 +160,17 @@ void options(AppContext& ctx, Lines& lines, DiffSide a, DiffSide b) {
         const auto box = static_cast<OptCheck>(i);
         const bool on[] = {OptCheckState(box, a.plug, a.companion),
                            OptCheckState(box, b.plug, b.companion)};
-        lines.text(label(ctx, Caption(t, box)), on[0] ? "on" : "off", on[1] ? "on" : "off");
+        lines.text(label(ctx, Caption(t, box)), DiffWord(ctx, on[0] ? "on" : "off"),
+                   DiffWord(ctx, on[1] ? "on" : "off"));
     }
     for (int i = 0; i < kOptTextCount; ++i) {
         const auto box = static_cast<OptText>(i);
         lines.text(label(ctx, Caption(t, box)), OptTextValue(box, a.plug),
                    OptTextValue(box, b.plug));
     }
-    lines.rest("function setup", before,
-               canonical(a.plug.Options) == canonical(b.plug.Options) &&
-                   a.companion == b.companion);
+    lines.rest(
+        DiffWord(ctx, "function setup") + " " + DiffWord(ctx, "other stored values differ"), before,
+        canonical(a.plug.Options) == canonical(b.plug.Options) && a.companion == b.companion);
 }
 
 void keys(AppContext& ctx, Lines& lines, const CodePlug& a, const CodePlug& b) {
@@ -190,8 +198,8 @@ void scan(AppContext& ctx, Lines& lines, const ScanSettings& a, const ScanSettin
     listed(t.DropoutDelayTime, times, a.DropoutDelayTime, b.DropoutDelayTime);
     listed(t.TxDwellTime, times, a.TxDwellTime, b.TxDwellTime);
     for (std::size_t g = 0; g < a.PriorityChannels.size(); ++g) {
-        auto shown = [](int channel) {
-            return channel == 255 ? std::string("none") : std::to_string(channel);
+        auto shown = [&](int channel) {
+            return channel == 255 ? DiffWord(ctx, "none") : std::to_string(channel);
         };
         lines.number(label(ctx, t.PriorityChannel) + " " + std::to_string(g + 1),
                      shown(a.PriorityChannels[g]), shown(b.PriorityChannels[g]),
@@ -237,14 +245,14 @@ void dtmf(AppContext& ctx, Lines& lines, const CodePlug& pa, const CodePlug& pb)
            GroupCodeOfIndex);
     listed(label(ctx, t.AutoResetTimer), AutoResetTimerEntries(off), a.AutoResetTimer,
            b.AutoResetTimer);
-    listed("call alert", translated(ctx, t.CallAlerts), a.CallAlert, b.CallAlert);
+    listed(DiffWord(ctx, "call alert"), translated(ctx, t.CallAlerts), a.CallAlert, b.CallAlert);
     listed(label(ctx, t.DecodingResponse), translated(ctx, t.DecodingResponses), a.DecodingResponse,
            b.DecodingResponse);
-    listed("stun type", translated(ctx, t.StunTypes), a.StunType, b.StunType);
-    listed("DTMF PTT ID", translated(ctx, t.PttIds), a.DtmfPttId, b.DtmfPttId);
-    lines.number("clear to transpond", a.ClearToTranspond, b.ClearToTranspond);
+    listed(DiffWord(ctx, "stun type"), translated(ctx, t.StunTypes), a.StunType, b.StunType);
+    listed(DiffWord(ctx, "DTMF PTT ID"), translated(ctx, t.PttIds), a.DtmfPttId, b.DtmfPttId);
+    lines.number(DiffWord(ctx, "clear to transpond"), a.ClearToTranspond, b.ClearToTranspond);
     lines.text(label(ctx, t.SelfId), a.SelfId.value(), b.SelfId.value());
-    lines.text("alternative stun code", DtmfShown(a.AltStunCode.value()),
+    lines.text(DiffWord(ctx, "alternative stun code"), DtmfShown(a.AltStunCode.value()),
                DtmfShown(b.AltStunCode.value()));
     lines.text(label(ctx, t.BeginOfTx), DtmfShown(a.BeginOfTxDtmf.value()),
                DtmfShown(b.BeginOfTxDtmf.value()));
@@ -252,30 +260,32 @@ void dtmf(AppContext& ctx, Lines& lines, const CodePlug& pa, const CodePlug& pb)
                DtmfShown(b.EndOfTxDtmf.value()));
     lines.text(label(ctx, t.Stun), DtmfShown(a.StunCode.value()), DtmfShown(b.StunCode.value()));
     lines.text(label(ctx, t.Kill), DtmfShown(a.KillCode.value()), DtmfShown(b.KillCode.value()));
-    lines.rest("DTMF", before, canonical(a) == canonical(b));
+    lines.rest("DTMF " + DiffWord(ctx, "other stored values differ"), before,
+               canonical(a) == canonical(b));
     const auto ma = DtmfMemoryCells(pa);
     const auto mb = DtmfMemoryCells(pb);
     for (std::size_t m = 0; m < ma.size(); ++m)
-        lines.text("autodial memory " + std::to_string(m + 1), ma[m], mb[m]);
+        lines.text(DiffWord(ctx, "autodial memory") + " " + std::to_string(m + 1), ma[m], mb[m]);
 }
 
-void fleetSync(Lines& lines, const CodePlug& pa, const CodePlug& pb) {
+void fleetSync(const AppContext& ctx, Lines& lines, const CodePlug& pa, const CodePlug& pb) {
     const auto& a = pa.FleetSync;
     const auto& b = pb.FleetSync;
-    lines.number("FleetSync own fleet", a.OwnFleet, b.OwnFleet);
-    lines.number("FleetSync own ID", a.OwnId, b.OwnId);
-    lines.number("FleetSync baud rate", a.FleetSyncBaudRate, b.FleetSyncBaudRate);
-    lines.number("FleetSync data TX modulation delay", a.DataTxModulationDelay,
+    lines.number(DiffWord(ctx, "FleetSync own fleet"), a.OwnFleet, b.OwnFleet);
+    lines.number(DiffWord(ctx, "FleetSync own ID"), a.OwnId, b.OwnId);
+    lines.number(DiffWord(ctx, "FleetSync baud rate"), a.FleetSyncBaudRate, b.FleetSyncBaudRate);
+    lines.number(DiffWord(ctx, "FleetSync data TX modulation delay"), a.DataTxModulationDelay,
                  b.DataTxModulationDelay);
-    lines.number("FleetSync message mode timer", a.MessageModeTimer, b.MessageModeTimer);
-    lines.number("FleetSync PTT ID side tone", a.PttIdSideTone, b.PttIdSideTone);
+    lines.number(DiffWord(ctx, "FleetSync message mode timer"), a.MessageModeTimer,
+                 b.MessageModeTimer);
+    lines.number(DiffWord(ctx, "FleetSync PTT ID side tone"), a.PttIdSideTone, b.PttIdSideTone);
     auto used = [](const auto& list, int count) {
         const int n = std::clamp<int>(count, 0, static_cast<int>(list.size()));
         return std::vector(list.begin(), list.begin() + n);
     };
     if (used(pa.FleetSyncList, pa.FleetSyncListCount) !=
         used(pb.FleetSyncList, pb.FleetSyncListCount))
-        lines.out.push_back("FleetSync list differs");
+        lines.out.push_back(DiffWord(ctx, "FleetSync list differs"));
     auto reserved = [&](const CodePlug& p) {
         auto list = used(p.ReservedList, p.ReservedListCount);
         for (auto& e : list)
@@ -283,7 +293,7 @@ void fleetSync(Lines& lines, const CodePlug& pa, const CodePlug& pb) {
         return list;
     };
     if (reserved(pa) != reserved(pb))
-        lines.out.push_back("reserved list differs");
+        lines.out.push_back(DiffWord(ctx, "reserved list differs"));
 }
 
 } // namespace
@@ -292,18 +302,18 @@ std::vector<std::string> DocumentDiff(AppContext& ctx, DiffSide a, DiffSide b) {
     Lines lines;
     const auto& pa = a.plug;
     const auto& pb = b.plug;
-    lines.field("model", ModelDisplayName(pa.ModelCode.value()),
+    lines.field(DiffWord(ctx, "model"), ModelDisplayName(pa.ModelCode.value()),
                 ModelDisplayName(pb.ModelCode.value()), pa.ModelCode.value(), pb.ModelCode.value());
-    lines.number("band", BandLabelOfCode(pa.BandCode), BandLabelOfCode(pb.BandCode), pa.BandCode,
-                 pb.BandCode);
+    lines.number(DiffWord(ctx, "band"), BandLabelOfCode(pa.BandCode), BandLabelOfCode(pb.BandCode),
+                 pa.BandCode, pb.BandCode);
     channels(ctx, lines, pa, pb);
     options(ctx, lines, a, b);
     keys(ctx, lines, pa, pb);
     scan(ctx, lines, pa.Scan, pb.Scan);
     dtmf(ctx, lines, pa, pb);
-    fleetSync(lines, pa, pb);
-    lines.text("message line 1", pa.MessageLine1.value(), pb.MessageLine1.value());
-    lines.text("message line 2", pa.MessageLine2.value(), pb.MessageLine2.value());
+    fleetSync(ctx, lines, pa, pb);
+    lines.text(DiffWord(ctx, "message line 1"), pa.MessageLine1.value(), pb.MessageLine1.value());
+    lines.text(DiffWord(ctx, "message line 2"), pa.MessageLine2.value(), pb.MessageLine2.value());
     return std::move(lines.out);
 }
 

@@ -106,6 +106,7 @@ TEST_F(DocumentDiffs, EachChangedFieldIsReportedOnceInTheUsersTerms) {
     }
 }
 
+// The same changes read in either language; the English words are the command line's.
 TEST_F(DocumentDiffs, SeveralChangesGiveOneLineEachAndAnAddedChannelOneLine) {
     CodePlug b = a;
     b.Channels[1].ChannelNumber = 9; // a renumbered channel leaves one number, takes another
@@ -114,11 +115,19 @@ TEST_F(DocumentDiffs, SeveralChangesGiveOneLineEachAndAnAddedChannelOneLine) {
     b.ChannelCount = 3;
     b.Channels[2] = b.Channels[0];
     b.Channels[2].ChannelNumber = 16;
-    const auto lines = diff(b, companionA);
-    const std::vector<std::string> expected = {
+    const std::vector<std::string> english = {
         "channel 2 removed (RX 440.00000)", "channel 9 added (RX 440.00000)",
         "channel 16 added (RX 435.12500)", "PF2 None -> Scan", "message line 1 HELLO -> BYE"};
-    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(diff(b, companionA), english);
+    ctx.lang.LanguageIndex = kChinese;
+    const std::vector<std::string> chinese = {
+        "信道 2 已删除 (接收 440.00000)", "信道 9 已添加 (接收 440.00000)",
+        "信道 16 已添加 (接收 435.12500)", "PF2 无 -> 扫描", "嵌入信息第一行 HELLO -> BYE"};
+    EXPECT_EQ(diff(b, companionA), chinese);
+
+    CodePlug c = a; // its channel 1 has no TX
+    c.Channels[0].TxFrequency.set("43512500");
+    EXPECT_EQ(diff(c, companionA), std::vector<std::string>{"信道 1 发射 无 -> 435.12500"});
 }
 
 } // namespace
