@@ -16,6 +16,7 @@ const char* CliUsage() {
            "       orvik-cli [--app-dir DIR] show  FILE.dat\n"
            "       orvik-cli [--app-dir DIR] print FILE.dat --pdf OUT.pdf [--sections LIST] "
            "[--language en|zh]\n"
+           "                 [--paper a4|letter]\n"
            "       orvik-cli [--app-dir DIR] diff  A.dat B.dat\n"
            "       orvik-cli [--app-dir DIR] export-csv FILE.dat OUT.csv [--force]\n"
            "       orvik-cli [--app-dir DIR] import-csv FILE.dat IN.csv [-o OUT.dat] "
@@ -28,7 +29,8 @@ const char* CliUsage() {
            "  verify   compare the radio's channel area with what writing FILE.dat sends\n"
            "  show     print what a data file holds\n"
            "  print    write the document's report as a PDF; LIST names sections among\n"
-           "           channels,functions,keys,scan,dtmf,message,radio-info (all by default)\n"
+           "           channels,functions,keys,scan,dtmf,message,radio-info (all by default);\n"
+           "           the paper is A4 unless --paper letter is given\n"
            "  diff     list field by field what differs from A.dat to B.dat\n"
            "  export-csv  write the channels of FILE.dat to OUT.csv in the common CSV layout\n"
            "              of channel memories (Location, Frequency, Duplex, Tone, ...)\n"
@@ -98,6 +100,9 @@ ParsedCli ParseCliArguments(const std::vector<std::string>& args) {
         } else if (a == "--sections") {
             if (!value(o.sections) || o.sections.empty())
                 return fail("--sections needs a list of sections");
+        } else if (a == "--paper") {
+            if (!value(o.paper) || (o.paper != "a4" && o.paper != "letter"))
+                return fail("--paper takes a4 or letter");
         } else if (a == "--language") {
             if (!value(o.language) || (o.language != "en" && o.language != "zh"))
                 return fail("--language takes en or zh");
@@ -158,8 +163,9 @@ ParsedCli ParseCliArguments(const std::vector<std::string>& args) {
         return fail("--port is required");
     if ((o.command == CliOptions::Command::Print) != !o.pdf.empty())
         return fail(o.pdf.empty() ? "print needs --pdf OUT.pdf" : "--pdf is only for print");
-    if ((!o.sections.empty() || !o.language.empty()) && o.command != CliOptions::Command::Print)
-        return fail("--sections and --language are only for print");
+    if ((!o.sections.empty() || !o.language.empty() || !o.paper.empty()) &&
+        o.command != CliOptions::Command::Print)
+        return fail("--sections, --language and --paper are only for print");
     if (o.command == CliOptions::Command::Diff && o.otherFile.empty())
         return fail("diff needs two data files");
     if (o.verify && o.command != CliOptions::Command::Write)

@@ -27,6 +27,7 @@ struct CliOptions {
     std::string pdf;       // print: the PDF to write
     std::string sections;  // print: comma-separated section names, empty for all
     std::string language;  // print: "en" or "zh", empty for the program's own
+    std::string paper;     // print: "a4" or "letter", empty for A4
 };
 
 // The options, or the reason they make no sense; neither when help or the version was asked.

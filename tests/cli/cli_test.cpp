@@ -81,6 +81,8 @@ TEST(CliOptions, RefusesWhatMakesNoSense) {
         {"export-csv", "f.dat", "out.csv", "-o", "g.dat"},
         {"import-csv", "f.dat", "in.csv", "-o"},
         {"show", "f.dat", "-o", "g.dat"},
+        {"show", "f.dat", "--paper", "a4"},
+        {"print", "f.dat", "--pdf", "o.pdf", "--paper", "a5"},
     };
     for (const auto& args : cases) {
         const auto p = ParseCliArguments(args);

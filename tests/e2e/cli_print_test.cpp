@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <regex>
 #include <sstream>
+#include <tuple>
 
 namespace orvik {
 namespace {
@@ -72,45 +73,51 @@ TEST_F(CliPrint, ChineseReportReadsInChinese) {
 }
 
 // Every word box of every page lies on the page, and no two boxes overlap.
+// On either paper: a US dealer prints on Letter, which is wider and shorter than A4.
 TEST_F(CliPrint, NoWordRunsOffThePageOrIntoAnother) {
-    ASSERT_EQ(print({}).status, 0);
-    const std::string html =
-        test::RunProgram("/usr/bin/pdftotext", {"-bbox", pdf.string(), "-"}).out;
-    const std::regex pageRe(R"re(<page width="([\d.]+)" height="([\d.]+)">)re");
-    const std::regex wordRe(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-    struct Box {
-        double x0, y0, x1, y1;
-        std::string word;
-    };
-    std::size_t pos = 0;
-    int pageCount = 0;
-    std::smatch m;
-    std::string rest = html;
-    while (std::regex_search(rest, m, pageRe)) {
-        ++pageCount;
-        const double w = std::stod(m[1]), h = std::stod(m[2]);
-        std::string page = m.suffix();
-        page = page.substr(0, page.find("</page>"));
-        std::vector<Box> boxes;
-        for (std::sregex_iterator it(page.begin(), page.end(), wordRe), end; it != end; ++it)
-            boxes.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]),
-                             std::stod((*it)[4]), (*it)[5]});
-        EXPECT_FALSE(boxes.empty());
-        for (std::size_t i = 0; i < boxes.size(); ++i) {
-            const Box& a = boxes[i];
-            EXPECT_TRUE(a.x0 >= 0 && a.y0 >= 0 && a.x1 <= w && a.y1 <= h) << a.word;
-            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-                const Box& b = boxes[j];
-                const double dx = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
-                const double dy = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
-                EXPECT_FALSE(dx > 0.5 && dy > 0.5) << a.word << " / " << b.word;
+    for (const auto& [paper, width, height] :
+         {std::tuple{"a4", 595, 842}, std::tuple{"letter", 612, 792}}) {
+        ASSERT_EQ(print({"--paper", paper}).status, 0);
+        const std::string html =
+            test::RunProgram("/usr/bin/pdftotext", {"-bbox", pdf.string(), "-"}).out;
+        const std::regex pageRe(R"re(<page width="([\d.]+)" height="([\d.]+)">)re");
+        const std::regex wordRe(
+            R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+        struct Box {
+            double x0, y0, x1, y1;
+            std::string word;
+        };
+        std::size_t pos = 0;
+        int pageCount = 0;
+        std::smatch m;
+        std::string rest = html;
+        while (std::regex_search(rest, m, pageRe)) {
+            ++pageCount;
+            const double w = std::stod(m[1]), h = std::stod(m[2]);
+            EXPECT_NEAR(w, width, 1) << paper;
+            EXPECT_NEAR(h, height, 1) << paper;
+            std::string page = m.suffix();
+            page = page.substr(0, page.find("</page>"));
+            std::vector<Box> boxes;
+            for (std::sregex_iterator it(page.begin(), page.end(), wordRe), end; it != end; ++it)
+                boxes.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]),
+                                 std::stod((*it)[4]), (*it)[5]});
+            EXPECT_FALSE(boxes.empty());
+            for (std::size_t i = 0; i < boxes.size(); ++i) {
+                const Box& a = boxes[i];
+                EXPECT_TRUE(a.x0 >= 0 && a.y0 >= 0 && a.x1 <= w && a.y1 <= h) << a.word;
+                for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                    const Box& b = boxes[j];
+                    const double dx = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
+                    const double dy = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+                    EXPECT_FALSE(dx > 0.5 && dy > 0.5) << a.word << " / " << b.word;
+                }
             }
+            rest = m.suffix();
+            ++pos;
         }
-        rest = m.suffix();
-        ++pos;
+        EXPECT_GE(pageCount, 2);
     }
-    EXPECT_GE(pageCount, 2);
 }
 
 TEST_F(CliPrint, FailuresLeaveNoFileAndUsageErrorsSayHow) {

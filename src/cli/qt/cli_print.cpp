@@ -21,7 +21,8 @@ int RunPrintCommand(AppContext& ctx, const CliOptions& opts) {
     if (!OpenDocument(ctx, opts.file))
         return 1;
     QString error;
-    if (!WriteReportPdf(ctx, *ticked, QString::fromStdString(opts.pdf), &error)) {
+    const auto paper = opts.paper == "letter" ? QPageSize::Letter : QPageSize::A4;
+    if (!WriteReportPdf(ctx, *ticked, QString::fromStdString(opts.pdf), &error, paper)) {
         std::fprintf(stderr, "orvik-cli: %s could not be written: %s\n", opts.pdf.c_str(),
                      qPrintable(error));
         return 1;

@@ -51,7 +51,7 @@ bool PrintReportOn(AppContext& ctx, const PrintSelection& ticked, QPrinter& prin
 }
 
 bool WriteReportPdf(AppContext& ctx, const PrintSelection& ticked, const QString& path,
-                    QString* error) {
+                    QString* error, QPageSize::PageSizeId paper) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         *error = file.errorString();
@@ -62,7 +62,7 @@ bool WriteReportPdf(AppContext& ctx, const PrintSelection& ticked, const QString
         QPdfWriter pdf(&file);
         pdf.setTitle(QString::fromStdString(ctx.tr(ctx.texts.print.Title)));
         pdf.setCreator(QStringLiteral("Orvik"));
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+        pdf.setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Portrait,
                                       QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
         const auto report = tryCompose(ctx, ticked, pdf);
         painted = report && PaintReport(*report, pdf);

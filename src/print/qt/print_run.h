@@ -3,6 +3,7 @@
 #include "print/report_model.h"
 #include "print/report_sections.h"
 
+#include <QPageSize>
 #include <QString>
 
 class QPagedPaintDevice;
@@ -19,9 +20,9 @@ Report ComposeReport(AppContext& ctx, const PrintSelection& ticked, QPagedPaintD
 // gets the whole report or nothing.
 bool PrintReportOn(AppContext& ctx, const PrintSelection& ticked, QPrinter& printer);
 
-// Writes the report as a PDF; the file appears only once it is complete. On failure
-// `error` says why and nothing is left at `path`.
+// Writes the report as a PDF on `paper`; the file appears only once it is complete. On
+// failure `error` says why and nothing is left at `path`.
 bool WriteReportPdf(AppContext& ctx, const PrintSelection& ticked, const QString& path,
-                    QString* error);
+                    QString* error, QPageSize::PageSizeId paper = QPageSize::A4);
 
 } // namespace orvik
