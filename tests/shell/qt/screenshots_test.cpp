@@ -54,12 +54,13 @@ TEST(Screenshots, MainWindow) {
         QTest::qWait(200);
         const QString name = test::ScreenshotFile(dir, QStringLiteral("main"), language);
         EXPECT_TRUE(window->grab().save(name));
-        for (const char* menuName : {"mnuFile", "mnuSet"}) {
+        for (const auto& [menuName, stem] :
+             {std::pair{"mnuFile", "file-menu"}, std::pair{"mnuSet", "setting-menu"}}) {
             QMenu* menu = window->menuItem(QString::fromLatin1(menuName))->menu();
             menu->popup(window->mapToGlobal(QPoint(20, 20)));
             QTest::qWait(50);
-            EXPECT_TRUE(menu->grab().save(
-                test::ScreenshotFile(dir, QString::fromLatin1(menuName), language)));
+            EXPECT_TRUE(
+                menu->grab().save(test::ScreenshotFile(dir, QString::fromLatin1(stem), language)));
             menu->hide();
         }
     }
