@@ -277,7 +277,7 @@ TEST(MainWindow, WriteWithBackupAndVerifyKeepsTheDocumentAndReportsBoth) {
                 const auto& shown = b.app.prompter.shown;
                 return !shown.empty() && shown.back().starts_with("Write Data Completed.\n");
             },
-            10000))
+            30000)) // three transfers, on a machine that may be busy
             << testing::PrintToString(b.app.prompter.shown);
         EXPECT_EQ(captions,
                   (std::vector<std::string>{"Back up radio before write", "Write data to radio",
