@@ -44,7 +44,8 @@ void LoadCsvTexts(CsvTexts& t) {
     t.BadSkip = {"", "skip \"%1\" is unknown (blank, S or P)", "跳过“%1”无法识别（空白、S 或 P）"};
     t.Imported = {"", "Channels imported: %1. Rows rejected: %2.",
                   "已导入信道：%1。已拒绝的行：%2。"};
-    t.FileFilter = {"", "CSV File (*.csv)", "CSV 文件 (*.csv)"};
+    // A spreadsheet may have saved the channels as .txt: any file can be chosen.
+    t.FileFilter = {"", "CSV File (*.csv);;All Files (*)", "CSV 文件 (*.csv);;所有文件 (*)"};
     t.CannotRead = {"",
                     "%1 cannot be read: there is no such file, it is not a file, or it is "
                     "larger than 4 MiB.",
