@@ -2,15 +2,10 @@
 #include "channels/qt/frm_comm_ch_info.h"
 #include "codeplug/codeplug_layout.h"
 #include "editors/qt/frm_fleet_sync.h"
-#include "link/port_router.h"
-#include "link/qt/qt_serial_port.h"
 #include "platform/file_io.h"
-#include "qt/qt_virtual_radio_port.h"
-#include "radiosim/demo_memory.h"
 #include "shell/qt/frm_main.h"
-#include "shell/qt/standard_editors.h"
-#include "shell/startup.h"
 #include "support/plug_files.h"
+#include "support/qt/main_window_on_radio.h"
 #include "support/qt/widgets.h"
 #include "support/test_context.h"
 
@@ -157,34 +152,7 @@ TEST_F(BatchDialog, CaptionsInBothLanguages) {
 
 // The program on the virtual radio: the hidden menu items open both windows once shown,
 // and a batch applied to the document just read shows in the open grid.
-struct MainWindowBatch : ::testing::Test {
-    test::TestApp app;
-    radiosim::VirtualRadio radio;
-    radiosim::QtVirtualRadioPort virtualPort{radio, std::nullopt, false};
-    QtSerialPort serialPort;
-    PortRouter port{serialPort, &virtualPort, radiosim::QtVirtualRadioPort::kPortName};
-    std::unique_ptr<frmMain> window;
-
-    void SetUp() override {
-        radio.memory() = radiosim::DemoMemory();
-        app.ctx.services.listPorts = [] {
-            return std::vector<std::string>{radiosim::QtVirtualRadioPort::kPortName};
-        };
-        StartUp(app.ctx, {.createMainWindow =
-                              [&] {
-                                  window = std::make_unique<frmMain>(
-                                      app.ctx, port, app.ctx.services.listPorts, StandardEditors());
-                              },
-                          .showMainWindow = [&] { window->show(); }});
-    }
-    QAction& item(const char* name) { return *window->menuItem(QString::fromLatin1(name)); }
-    QWidget* editor(const char* name) {
-        for (QMdiSubWindow* sub : window->childArea()->subWindowList())
-            if (sub->widget()->objectName() == QLatin1String(name))
-                return sub->widget();
-        return nullptr;
-    }
-};
+struct MainWindowBatch : ::testing::Test, test::MainWindowOnRadio {};
 
 TEST_F(MainWindowBatch, ApplyOnADocumentReadFromTheRadioRedrawsTheGrid) {
     item("mnuReadFromRadio").trigger();

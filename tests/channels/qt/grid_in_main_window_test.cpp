@@ -1,5 +1,5 @@
 #include "channels/channel_columns.h"
-#include "main_window_on_radio.h"
+#include "support/qt/main_window_on_radio.h"
 
 namespace orvik {
 namespace {

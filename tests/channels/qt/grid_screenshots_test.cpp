@@ -1,7 +1,7 @@
 // Not a check: with ORVIK_SCREENSHOT_DIR set, saves pictures of the channel grid for the
 // README (tools/screenshots.sh runs it at 100 % and 200 %).
 #include "channels/channel_columns.h"
-#include "main_window_on_radio.h"
+#include "support/qt/main_window_on_radio.h"
 #include "support/qt/screenshot.h"
 
 #include <QComboBox>
@@ -14,7 +14,7 @@ TEST(Screenshots, ChannelGrid) {
     if (dir.isEmpty())
         GTEST_SKIP() << "set ORVIK_SCREENSHOT_DIR to take pictures";
     for (const int language : {kEnglish, kChinese}) {
-        test::MainWindowOnRadio b(language);
+        test::MainWindowOnRadio b({.language = language});
         b.window->resize(1120, 720);
         b.transfer("mnuReadFromRadio", b.ctx.tr(b.ctx.texts.msg.ReadCompleted).c_str());
         ASSERT_TRUE(test::ShowActive(*b.window));

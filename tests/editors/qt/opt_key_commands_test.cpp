@@ -1,11 +1,5 @@
-#include "link/port_router.h"
-#include "link/qt/qt_serial_port.h"
-#include "qt/qt_virtual_radio_port.h"
 #include "shell/qt/frm_main.h"
-#include "shell/qt/standard_editors.h"
-#include "shell/startup.h"
-#include "support/qt/widgets.h"
-#include "support/test_context.h"
+#include "support/qt/main_window_on_radio.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -28,18 +22,8 @@ QTreeWidgetItem* treeNode(const frmMain& window, int index) {
 
 // The menu command and the tree node open each window, once, and bring it to the front.
 TEST(OptKeyCommands, MenuAndTreeOpenEachWindowOnce) {
-    test::TestApp app;
-    radiosim::VirtualRadio radio;
-    radiosim::QtVirtualRadioPort virtualPort{radio, std::nullopt, false};
-    QtSerialPort serialPort;
-    PortRouter port{serialPort, &virtualPort, radiosim::QtVirtualRadioPort::kPortName};
-    std::unique_ptr<frmMain> window;
-    StartUp(app.ctx, {.createMainWindow =
-                          [&] {
-                              window = std::make_unique<frmMain>(
-                                  app.ctx, port, app.ctx.services.listPorts, StandardEditors());
-                          },
-                      .showMainWindow = [&] { window->show(); }});
+    test::MainWindowOnRadio b;
+    frmMain* window = b.window.get();
     const struct {
         const char* menuItem;
         int treeIndex;

@@ -1,17 +1,13 @@
 #include "shell/qt/frm_main.h"
 
 #include "channels/qt/frm_comm_ch_info.h"
-
 #include "files/data_file.h"
 #include "files/document_diff.h"
-#include "link/port_router.h"
-#include "link/qt/qt_serial_port.h"
-#include "qt/qt_virtual_radio_port.h"
 #include "radiosim/demo_memory.h"
 #include "shell/qt/progress_form.h"
 #include "shell/qt/standard_editors.h"
-#include "shell/startup.h"
 #include "support/plug_files.h"
+#include "support/qt/main_window_on_radio.h"
 #include "support/qt/widgets.h"
 #include "support/test_context.h"
 
@@ -38,30 +34,9 @@ namespace {
 using test::Text;
 
 // The main window over a fresh context, with the virtual radio on its port.
-struct MainWindowBench {
-    test::TestApp app;
-    AppContext& ctx = app.ctx;
-    radiosim::VirtualRadio radio;
-    radiosim::QtVirtualRadioPort virtualPort{radio, std::nullopt, false};
-    QtSerialPort serialPort;
-    PortRouter port{serialPort, &virtualPort, radiosim::QtVirtualRadioPort::kPortName};
-    std::unique_ptr<frmMain> window;
-
-    explicit MainWindowBench(bool testMode = false, EditorFactories editors = StandardEditors()) {
-        radio.memory() = radiosim::DemoMemory();
-        ctx.services.listPorts = [] {
-            return std::vector<std::string>{radiosim::QtVirtualRadioPort::kPortName};
-        };
-        std::filesystem::create_directories(app.bin());
-        StartUp(ctx, {.createMainWindow =
-                          [&] {
-                              ctx.doc.factory.TestModeEnabled = testMode;
-                              window = std::make_unique<frmMain>(ctx, port, ctx.services.listPorts,
-                                                                 std::move(editors));
-                          },
-                      .showMainWindow = [&] { window->show(); }});
-    }
-    QAction& item(const char* name) { return *window->menuItem(QString::fromLatin1(name)); }
+struct MainWindowBench : test::MainWindowOnRadio {
+    explicit MainWindowBench(bool testMode = false, EditorFactories editors = StandardEditors())
+        : MainWindowOnRadio({.testMode = testMode, .editors = std::move(editors)}) {}
     std::vector<std::string> treeTexts() const {
         std::vector<std::string> texts;
         auto* root = window->functionTree()->topLevelItem(0);

@@ -1,18 +1,11 @@
-// Not a check: with ORVIK_SCREENSHOT_DIR set, saves pictures of the main window and the port
-// window for the README (tools/screenshots.sh runs it at 100 % and 200 %).
-#include "shell/qt/frm_main.h"
-
-#include "link/port_router.h"
-#include "link/qt/qt_serial_port.h"
+// Not a check: with ORVIK_SCREENSHOT_DIR set, saves pictures of the main window and its
+// File and Setting menus, the port window and the message that ends a write run, for the
+// README (tools/screenshots.sh runs it at 100 % and 200 %).
 #include "link/write_run.h"
 #include "platform/qt/qt_prompter.h"
-#include "qt/qt_virtual_radio_port.h"
-#include "radiosim/demo_memory.h"
 #include "shell/qt/frm_com_set.h"
-#include "shell/qt/standard_editors.h"
-#include "shell/startup.h"
+#include "support/qt/main_window_on_radio.h"
 #include "support/qt/screenshot.h"
-#include "support/test_context.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -27,29 +20,11 @@ TEST(Screenshots, MainWindow) {
     if (dir.isEmpty())
         GTEST_SKIP() << "set ORVIK_SCREENSHOT_DIR to take pictures";
     for (const int language : {kEnglish, kChinese}) {
-        test::TestApp app;
-        radiosim::VirtualRadio radio;
-        radio.memory() = radiosim::DemoMemory();
-        radiosim::QtVirtualRadioPort virtualPort(radio, std::nullopt, false);
-        QtSerialPort serialPort;
-        PortRouter port(serialPort, &virtualPort, radiosim::QtVirtualRadioPort::kPortName);
-        app.ctx.services.listPorts = [] {
-            return std::vector<std::string>{radiosim::QtVirtualRadioPort::kPortName};
-        };
-        std::unique_ptr<frmMain> window;
-        StartUp(app.ctx, {.createMainWindow =
-                              [&] {
-                                  app.ctx.lang.LanguageIndex = app.ctx.lang.AppliedLanguage =
-                                      language;
-                                  app.ctx.lang.LanguageFile =
-                                      language == kChinese ? "chinese.ini" : "english.ini";
-                                  window = std::make_unique<frmMain>(
-                                      app.ctx, port, app.ctx.services.listPorts, StandardEditors());
-                              },
-                          .showMainWindow = [&] { window->show(); }});
+        test::MainWindowOnRadio b({.language = language});
+        auto& window = b.window;
         window->resize(960, 640);
         window->menuItem(QStringLiteral("mnuReadFromRadio"))->trigger();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return app.ctx.link.TransferKind == 0; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return b.ctx.link.TransferKind == 0; }, 10000));
         window->OpenEditorWindow(QStringLiteral("FrmEmbMsg"));
         QTest::qWait(200);
         const QString name = test::ScreenshotFile(dir, QStringLiteral("main"), language);

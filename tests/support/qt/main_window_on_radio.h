@@ -19,7 +19,14 @@
 
 namespace orvik::test {
 
-// The program's main window on the virtual radio, with the channel grid it opens.
+struct MainWindowOptions {
+    int language = kEnglish;
+    bool testMode = false; // a service installation: the factory test mode is on
+    EditorFactories editors = StandardEditors();
+};
+
+// The program's main window on the virtual radio, which holds the demo memory, started as
+// the program starts it.
 struct MainWindowOnRadio {
     TestApp app;
     AppContext& ctx = app.ctx;
@@ -29,20 +36,29 @@ struct MainWindowOnRadio {
     PortRouter port{serialPort, &virtualPort, radiosim::QtVirtualRadioPort::kPortName};
     std::unique_ptr<frmMain> window;
 
-    explicit MainWindowOnRadio(int language = kEnglish) {
+    explicit MainWindowOnRadio(MainWindowOptions options = {}) {
         radio.memory() = radiosim::DemoMemory();
         ctx.services.listPorts = [] {
             return std::vector<std::string>{radiosim::QtVirtualRadioPort::kPortName};
         };
         StartUp(ctx, {.createMainWindow =
                           [&] {
-                              ctx.lang.LanguageIndex = ctx.lang.AppliedLanguage = language;
+                              ctx.lang.LanguageIndex = ctx.lang.AppliedLanguage = options.language;
                               ctx.lang.LanguageFile =
-                                  language == kChinese ? "chinese.ini" : "english.ini";
+                                  options.language == kChinese ? "chinese.ini" : "english.ini";
+                              ctx.doc.factory.TestModeEnabled = options.testMode;
                               window = std::make_unique<frmMain>(ctx, port, ctx.services.listPorts,
-                                                                 StandardEditors());
+                                                                 std::move(options.editors));
                           },
                       .showMainWindow = [&] { ShowActive(*window); }});
+    }
+    QAction& item(const char* name) { return *window->menuItem(QString::fromLatin1(name)); }
+    // The open editor window of that name, or nullptr.
+    QWidget* editor(const char* name) {
+        for (QMdiSubWindow* sub : window->childArea()->subWindowList())
+            if (sub->widget()->objectName() == QLatin1String(name))
+                return sub->widget();
+        return nullptr;
     }
     frmCommChInfo& grid() {
         QMdiSubWindow* sub = window->childArea()->activeSubWindow();
