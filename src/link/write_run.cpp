@@ -28,7 +28,7 @@ void WriteRun::start(const WritePlan& plan, std::function<void(const WriteOutcom
 void WriteRun::startWrite() {
     step_ = Step::Write;
     // With a backup or a verify around it, the run reports the write with them.
-    engine_.startWrite(!plan_.backup && !plan_.verify);
+    engine_.startWrite(plan_.plain());
 }
 
 void WriteRun::transferFinished(bool success) {
@@ -99,7 +99,7 @@ std::optional<RunReport> WriteRunReport(const AppContext& ctx, const WritePlan& 
     case Failed::VerifyRead:
         break;
     }
-    if (!plan.backup && !plan.verify)
+    if (plan.plain())
         return std::nullopt;
     // One paragraph per step, so the answer to each stands apart.
     auto paragraph = [&r](const std::string& text) { r.text += "\n\n" + text; };

@@ -20,6 +20,8 @@ struct WritePlan {
     bool backup = false; // read the radio into a data file in backupFolder first
     std::filesystem::path backupFolder;
     bool verify = false; // read the radio back afterwards and compare with what was sent
+    // A plain write is the engine's alone, its completion message included.
+    bool plain() const { return !backup && !verify; }
 };
 
 struct WriteOutcome {

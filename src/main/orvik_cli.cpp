@@ -57,6 +57,11 @@ bool Sendable(orvik::AppContext& ctx, const std::string& file, const char* step)
     return faults.empty();
 }
 
+void PrintLines(const std::vector<std::string>& lines) {
+    for (const auto& line : lines)
+        print(line);
+}
+
 int Diff(orvik::AppContext& ctx, const orvik::CliOptions& opts) {
     if (!orvik::OpenDocument(ctx, opts.file))
         return kFailed;
@@ -66,16 +71,8 @@ int Diff(orvik::AppContext& ctx, const orvik::CliOptions& opts) {
         return kFailed;
     const auto lines = orvik::DocumentDiff(ctx, {first, firstCompanion},
                                            {ctx.doc.working, ctx.doc.workingCompanion});
-    for (const auto& line : lines)
-        print(line);
+    PrintLines(lines);
     return lines.empty() ? kSuccess : kFailed;
-}
-
-void PrintFindings(const orvik::VerifyFindings& found) {
-    for (const auto& line : found.addresses)
-        print(line);
-    for (const auto& line : found.fields)
-        print(line);
 }
 
 // The write with what goes around it; `wait` runs the event loop until the run is over.
@@ -87,9 +84,9 @@ int Write(orvik::AppContext& ctx, orvik::WriteRun& run, const orvik::CliOptions&
     wait();
     if (!result)
         return kFailed;
-    if (result->verified && !result->findings.matches())
-        PrintFindings(result->findings);
-    // Every line at once: a script reads the whole list, not the first few.
+    // The addresses first; the report names every differing field, not only the first few,
+    // since a script reads the whole list.
+    PrintLines(result->findings.addresses);
     if (const auto report = orvik::WriteRunReport(ctx, plan, *result, SIZE_MAX))
         print(report->text);
     orvik::ShutDown(ctx);
@@ -253,7 +250,8 @@ int main(int argc, char** argv) {
             print("Verify failed: the radio could not be read back.");
         } else {
             const auto found = orvik::VerifyReport(ctx, sent, ctx.link.image);
-            PrintFindings(found);
+            PrintLines(found.addresses);
+            PrintLines(found.fields);
             ok = found.matches();
             print(ok ? "Verify: the radio holds " + opts.file + "."
                      : "Verify failed: the radio does not hold " + opts.file + ".");

@@ -27,6 +27,13 @@ namespace {
 
 using radiosim::test::SimProcess;
 
+int occurrences(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
 CodePlug fieldDocument() {
     auto p = test::RadioReadyPlug();
     p.MessageLine1.set("FIELD");
@@ -368,8 +375,9 @@ TEST_F(CliRadio, WriteVerifyPassesOnASoundRadioAndNamesACorruptedByte) {
         startRadio(c.radioOptions);
         const auto r = cli({"write", "--verify", "--port", device, "--yes", in});
         EXPECT_EQ(r.status, c.status) << r.out << r.err;
+        // Each line once: a field is not listed twice, nor the write reported as unfinished.
         for (const auto& line : c.lines)
-            EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+            EXPECT_EQ(occurrences(r.out, line), 1) << line << "\n" << r.out;
         EXPECT_EQ(r.out.find("did not finish"), std::string::npos) << r.out;
         // The stand-alone verify of the same file gives the same answer.
         const auto again = cli({"verify", "--port", device, "--yes", in});

@@ -232,8 +232,9 @@ void frmMain::applyVisibility() {
         menus_[QString::fromLatin1(name)]->setCheckable(true);
         menus_[QString::fromLatin1(name)]->setChecked(true);
     }
-    for (const QString& option : {kVerifyAfterWrite, kBackupBeforeWrite}) {
-        QAction* item = menus_[QStringLiteral("mnu") + option];
+    for (const auto& [name, option] : {std::pair{"mnuVerifyAfterWrite", kVerifyAfterWrite},
+                                       std::pair{"mnuBackupBeforeWrite", kBackupBeforeWrite}}) {
+        QAction* item = menus_[QString::fromLatin1(name)];
         item->setCheckable(true);
         item->setChecked(WriteOption(option));
         connect(item, &QAction::toggled, this, [option](bool on) { StoreWriteOption(option, on); });
@@ -416,18 +417,15 @@ void frmMain::connectCommands() {
     });
     // Between the steps of a write run the engine is idle for a moment; no other transfer
     // may slip in there.
-    on("mnuEMG", [this] {
-        if (!writeRun_->running())
-            ReadRMGDataFromRadio();
-    });
-    on("mnuRadioInfo", [this] {
-        if (!writeRun_->running())
-            engine_->startRadioInfo(false);
-    });
-    on("mnuReadFromRadio", [this] {
-        if (!writeRun_->running())
-            engine_->startRead();
-    });
+    auto unlessWriting = [this](std::function<void()> start) {
+        return [this, start] {
+            if (!writeRun_->running())
+                start();
+        };
+    };
+    on("mnuEMG", unlessWriting([this] { ReadRMGDataFromRadio(); }));
+    on("mnuRadioInfo", unlessWriting([this] { engine_->startRadioInfo(false); }));
+    on("mnuReadFromRadio", unlessWriting([this] { engine_->startRead(); }));
     on("mnuWriteToRadio", [this] { writeToRadio(); });
     on("MnuProPassWord", [this] { showPassWordWindow(); });
     on("mnuComm", [this] { showPortWindow(); });
