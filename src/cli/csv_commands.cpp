@@ -35,7 +35,7 @@ int ExportCsvCommand(AppContext& ctx, const CliOptions& opts) {
         return 1;
     }
     if (const std::error_code ec = WriteChannelsCsvFile(ctx, ctx.doc.working, opts.otherFile)) {
-        say(stderr, opts.otherFile + " could not be written: " + ec.message() + ".");
+        say(stderr, FillIn(ctx.tr(ctx.texts.csv.CannotWrite), {opts.otherFile, ec.message()}));
         return 1;
     }
     const int count = std::clamp<int>(ctx.doc.working.ChannelCount, 0, kMaxChannels);
@@ -50,8 +50,8 @@ int ImportCsvCommand(AppContext& ctx, const CliOptions& opts) {
     const std::string target = opts.output.empty() ? opts.file : opts.output;
     const auto text = ReadChannelsCsvFile(opts.otherFile);
     if (!text) {
-        say(stderr, opts.otherFile + " cannot be read (no such file, not a file, or larger " +
-                        "than 4 MiB); " + target + " is not written.");
+        say(stderr, FillIn(ctx.tr(ctx.texts.csv.CannotRead), {opts.otherFile}) + " " + target +
+                        " is not written.");
         return 1;
     }
     const CsvImportResult result = ImportChannelsCsv(ctx, *text, opts.replaceAll);
