@@ -1,5 +1,7 @@
 #include "testdata/test_data_box.h"
 
+#include "link/image_fields.h"
+
 #include <cstdio>
 
 namespace orvik {
@@ -12,16 +14,6 @@ bool isWide(int item) {
     return item == 3 || item == 8;
 }
 
-int digitValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 // The number `text` spells in hexadecimal, stopping once it reaches `cap`; nothing when
 // it is empty or holds anything else.
 std::optional<long> hexValue(const std::string& text, long cap) {
@@ -29,7 +21,7 @@ std::optional<long> hexValue(const std::string& text, long cap) {
         return std::nullopt;
     long v = 0;
     for (char c : text) {
-        const int d = digitValue(c);
+        const int d = HexDigitValue(c);
         if (d < 0)
             return std::nullopt;
         if (v < cap)
@@ -49,7 +41,7 @@ std::string hexText(long v) {
 std::optional<char> TestDataBoxChar(char typed) {
     if (typed >= 'a' && typed <= 'f')
         return static_cast<char>(typed - 'a' + 'A');
-    if (digitValue(typed) >= 0)
+    if (HexDigitValue(typed) >= 0)
         return typed;
     return std::nullopt;
 }
