@@ -1,12 +1,10 @@
 #include "files/data_file.h"
 
+#include "support/full_disk.h"
 #include "support/plug_files.h"
 #include "support/test_context.h"
 
 #include <gtest/gtest.h>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace orvik {
 namespace {
@@ -134,16 +132,7 @@ TEST_F(DataFile, FailedSaveKeepsThePreviousFileAndTheModifiedState) {
     ctx.doc.DocumentUntitled = true;
     ASSERT_FALSE(IsUnchanged(ctx.doc));
 
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit tiny = old;
-    tiny.rlim_cur = 1000;
-    setrlimit(RLIMIT_FSIZE, &tiny);
-    const bool saved = SaveDocument(ctx, target);
-    setrlimit(RLIMIT_FSIZE, &old);
-
-    EXPECT_FALSE(saved);
+    EXPECT_FALSE(test::SaveWithFullDisk(ctx, target));
     EXPECT_EQ(app.prompter.shown, std::vector<std::string>{"file error."});
     EXPECT_EQ(test::FileBytes(target), before);
     EXPECT_FALSE(IsUnchanged(ctx.doc));

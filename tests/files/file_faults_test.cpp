@@ -2,15 +2,14 @@
 // crash or a hang, and with the files on disk either as they were or wholly replaced.
 #include "files/data_file.h"
 #include "platform/file_io.h"
+#include "support/full_disk.h"
 #include "support/plug_files.h"
 #include "support/test_context.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
 #include <set>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,19 +37,6 @@ void makeFifo(const Path& p) {
 void makeSparse(const Path& p, off_t size) {
     test::WriteBytes(p, {});
     ASSERT_EQ(::truncate(p.c_str(), size), 0);
-}
-
-// A save under a file-size limit fails as on a full disk, and only in this child's memory.
-bool saveWithFullDisk(AppContext& ctx, const Path& target) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit tiny = old;
-    tiny.rlim_cur = 1000;
-    setrlimit(RLIMIT_FSIZE, &tiny);
-    const bool saved = SaveDocument(ctx, target);
-    setrlimit(RLIMIT_FSIZE, &old);
-    return saved;
 }
 
 // Each case starts from a folder holding an earlier save, a.dat and a.NVD, spoils something
@@ -135,7 +121,7 @@ TEST(FileFaults, FullDiskChangesNothingOnDisk) {
     const auto before = namesIn(app.root.path());
     const auto data = FileBytes(target);
     app.ctx.doc.working.MessageLine1.set("CHANGED");
-    EXPECT_FALSE(saveWithFullDisk(app.ctx, target));
+    EXPECT_FALSE(test::SaveWithFullDisk(app.ctx, target));
     EXPECT_EQ(app.prompter.shown, std::vector<std::string>{"file error."});
     EXPECT_EQ(namesIn(app.root.path()), before);
     EXPECT_EQ(FileBytes(target), data);
