@@ -6,6 +6,7 @@
 #include "channels/detail_check_boxes.h"
 #include "channels/qt/frm_comm_ch_info.h"
 #include "platform/qt/dialog_layout.h"
+#include "platform/qt/mdi_close.h"
 #include "platform/qt/table_text.h"
 #include "platform/qt/text_box_filter.h"
 #include "platform/qt/twips.h"
@@ -421,12 +422,7 @@ void FrmCHInfoEdit::closeEvent(QCloseEvent* event) {
 }
 
 void FrmCHInfoEdit::CommandClose_Click() {
-    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(w)) {
-            frame->close();
-            return;
-        }
-    close();
+    CloseEditorFrame(this);
 }
 
 } // namespace orvik

@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "editors/qt/fleet_cell_box.h"
 #include "platform/qt/dialog_layout.h"
+#include "platform/qt/mdi_close.h"
 #include "platform/qt/table_text.h"
 #include "platform/qt/twips.h"
 #include "platform/trap_errors.h"
@@ -14,7 +15,6 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -236,12 +236,7 @@ void FrmFleetSync::CommitPendingEdit() {
 
 void FrmFleetSync::CommandClose_Click() {
     CommitPendingEdit();
-    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(w)) {
-            frame->close();
-            return;
-        }
-    close();
+    CloseEditorFrame(this);
 }
 
 } // namespace orvik

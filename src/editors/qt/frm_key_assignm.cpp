@@ -2,8 +2,8 @@
 
 #include "app/app_context.h"
 #include "editors/key_functions.h"
-#include "editors/qt/mdi_close.h"
 #include "platform/qt/dialog_layout.h"
+#include "platform/qt/mdi_close.h"
 #include "platform/qt/table_text.h"
 #include "platform/qt/text_box_filter.h"
 #include "platform/qt/twips.h"

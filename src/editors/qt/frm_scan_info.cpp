@@ -1,9 +1,9 @@
 #include "editors/qt/frm_scan_info.h"
 
 #include "app/app_context.h"
-#include "editors/qt/mdi_close.h"
 #include "editors/scan_values.h"
 #include "platform/qt/dialog_layout.h"
+#include "platform/qt/mdi_close.h"
 #include "platform/qt/table_text.h"
 #include "platform/qt/text_box_filter.h"
 #include "platform/qt/twips.h"

@@ -1,4 +1,4 @@
-#include "editors/qt/mdi_close.h"
+#include "platform/qt/mdi_close.h"
 
 #include <QMdiSubWindow>
 
