@@ -21,3 +21,11 @@ if(ORVIK_PCH AND CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache$")
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
     ${CMAKE_CXX_COMPILER_LAUNCHER})
 endif()
+
+# A layer's library shares the precompiled header of the library at its ground, so the
+# headers are compiled once per kind (plain or Qt) rather than once per folder.
+function(orvik_reuse_precompiled target from)
+  if(ORVIK_PCH)
+    target_precompile_headers(${target} REUSE_FROM ${from})
+  endif()
+endfunction()

@@ -1,7 +1,8 @@
 #include "channels/batch_apply.h"
 
-#include "app/app_context.h"
 #include "channels/channel_ops.h"
+#include "channels/channel_scope.h"
+#include "channels/freq_messages.h"
 #include "channels/priority_channels.h"
 #include "codeplug/freq_codec.h"
 #include "codeplug/number_text.h"
@@ -30,8 +31,8 @@ bool hasTxFrequency(const ChannelRecord& rec) {
 }
 
 // start ± step kHz × k, in MHz, stored as the band allows.
-std::string steppedFrequency(AppContext& ctx, const std::string& start, const std::string& step,
-                             bool decrement, int k) {
+std::string steppedFrequency(const ChannelScope& ctx, const std::string& start,
+                             const std::string& step, bool decrement, int k) {
     const double offset = valueOf(step) * k * 0.001;
     const double f = valueOf(start) + (decrement ? -offset : offset);
     return CheckFreqValue(ctx, PlainNumber(f), false);
@@ -46,7 +47,7 @@ int toneIndex(int start, const std::string& interval, bool decrement, bool rando
     return static_cast<int>(((g % count) + count) % count);
 }
 
-void applyTx(AppContext& ctx, ChannelRecord& rec, const BatchSettings& s, int k) {
+void applyTx(const ChannelScope& ctx, ChannelRecord& rec, const BatchSettings& s, int k) {
     std::string text;
     switch (s.txMode) {
     case TxMode::SameAsRx:
@@ -95,7 +96,7 @@ void applyFixedValues(const BatchItems& items, const BatchSettings& s, ChannelRe
         rec.PttId = static_cast<int16_t>(s.pttId);
 }
 
-void normalise(AppContext& ctx, const BatchItems& items, BatchSettings& s) {
+void normalise(const ChannelScope& ctx, const BatchItems& items, BatchSettings& s) {
     if (active(items, kItemRx)) {
         s.rxStart = CheckFreqValue(ctx, s.rxStart, false);
         s.rxStep = StepData(s.rxStep);
@@ -147,7 +148,7 @@ std::pair<int, int> BatchRange(const BatchSettings& s) {
     return {std::min(c, e), std::max(c, e)};
 }
 
-void ApplyBatch(AppContext& ctx, const BatchItems& items, BatchSettings& s,
+void ApplyBatch(const ChannelScope& ctx, const BatchItems& items, BatchSettings& s,
                 const std::function<double()>& random) {
     const auto [first, last] = BatchRange(s);
     normalise(ctx, items, s);
@@ -161,10 +162,10 @@ void ApplyBatch(AppContext& ctx, const BatchItems& items, BatchSettings& s,
         }
     }
 
-    const auto tones = ToneChoiceList(ctx.tr(ctx.texts.chan.None));
+    const auto tones = ToneChoiceList(ctx.tr(ctx.chanTexts.None));
     const int toneCount = static_cast<int>(tones.size());
     const auto toneCode = [&](int g) {
-        return ToneTextToCode(tones[static_cast<std::size_t>(g)], ctx.tr(ctx.texts.chan.None));
+        return ToneTextToCode(tones[static_cast<std::size_t>(g)], ctx.tr(ctx.chanTexts.None));
     };
     for (int i = first; i <= last; ++i) {
         const int k = i - first;
@@ -194,7 +195,7 @@ void ApplyBatch(AppContext& ctx, const BatchItems& items, BatchSettings& s,
 
     if (ctx.chan.ChannelEditOpen())
         ctx.chan.views.SetGridEditData();
-    ChannelTableChanged(ctx);
+    ChannelTableChanged(ctx.doc.working, ctx.chan.views);
 }
 
 } // namespace orvik

@@ -8,7 +8,7 @@
 
 namespace orvik {
 
-struct AppContext;
+struct ChannelScope;
 
 enum class TxMode { SameAsRx, Offset, OwnStart };
 
@@ -56,7 +56,7 @@ std::pair<int, int> BatchRange(const BatchSettings& s);
 // position gets a channel only through the RX item. Reverse and talk around exclude each
 // other on every channel, and a channel without a TX frequency gets no reverse. `random`
 // gives numbers in [0, 1) for the random tones. The open channel windows redraw after.
-void ApplyBatch(AppContext& ctx, const BatchItems& items, BatchSettings& s,
+void ApplyBatch(const ChannelScope& ctx, const BatchItems& items, BatchSettings& s,
                 const std::function<double()>& random);
 
 } // namespace orvik

@@ -1,7 +1,8 @@
 #include "channels/channel_cell_text.h"
 
-#include "app/app_context.h"
 #include "channels/channel_columns.h"
+#include "channels/channel_scope.h"
+#include "channels/freq_messages.h"
 #include "codeplug/freq_codec.h"
 #include "codeplug/tone_codec.h"
 #include "codeplug/tone_lists.h"
@@ -12,7 +13,7 @@ namespace orvik {
 namespace {
 
 template <std::size_t N>
-std::vector<std::string> texts(const AppContext& ctx, const std::array<TextTable, N>& tables) {
+std::vector<std::string> texts(const ChannelWords& ctx, const std::array<TextTable, N>& tables) {
     std::vector<std::string> out;
     out.reserve(N);
     for (const auto& t : tables)
@@ -85,9 +86,9 @@ bool HasTxFrequency(const ChannelRecord& rec) {
     return !tx.empty() && tx != "FFFFFFFF";
 }
 
-std::vector<std::string> ChannelChoiceList(const AppContext& ctx, int column,
+std::vector<std::string> ChannelChoiceList(const ChannelWords& ctx, int column,
                                            const ChannelRecord& rec) {
-    const ChannelTexts& t = ctx.texts.chan;
+    const ChannelTexts& t = ctx.chanTexts;
     switch (column) {
     case kColRxTone:
     case kColTxTone:
@@ -118,7 +119,7 @@ std::vector<std::string> ChannelChoiceList(const AppContext& ctx, int column,
     }
 }
 
-std::string ChannelCellText(AppContext& ctx, int column, const ChannelRecord& rec) {
+std::string ChannelCellText(const ChannelWords& ctx, int column, const ChannelRecord& rec) {
     const int value = fieldValue(rec, column);
     switch (column) {
     case kColRxFrequency:
@@ -126,9 +127,9 @@ std::string ChannelCellText(AppContext& ctx, int column, const ChannelRecord& re
     case kColTxFrequency:
         return FreqStoredToText(ctx, rec.TxFrequency.value());
     case kColRxTone:
-        return ToneCodeToText(rec.RxTone.value(), ctx.tr(ctx.texts.chan.None));
+        return ToneCodeToText(rec.RxTone.value(), ctx.tr(ctx.chanTexts.None));
     case kColTxTone:
-        return ToneCodeToText(rec.TxTone.value(), ctx.tr(ctx.texts.chan.None));
+        return ToneCodeToText(rec.TxTone.value(), ctx.tr(ctx.chanTexts.None));
     case kColScanAdd:
         return entry(ChannelChoiceList(ctx, column, rec), 1 - value);
     case kColAutodialMemory:
@@ -144,16 +145,16 @@ std::string ChannelCellText(AppContext& ctx, int column, const ChannelRecord& re
     }
 }
 
-std::string GridCellText(AppContext& ctx, int column, const ChannelRecord& rec) {
+std::string GridCellText(const ChannelWords& ctx, int column, const ChannelRecord& rec) {
     if (column == kColTxTone && !HasTxFrequency(rec))
         return {};
     return ChannelCellText(ctx, column, rec);
 }
 
-std::string ChannelToneCode(const AppContext& ctx, std::string_view name) {
+std::string ChannelToneCode(const ChannelWords& ctx, std::string_view name) {
     const bool dcsShaped =
         !name.empty() && (name.back() == kDcsNormal || name.back() == kDcsInverted);
-    const std::string& none = ctx.tr(ctx.texts.chan.None);
+    const std::string& none = ctx.tr(ctx.chanTexts.None);
     if (dcsShaped && name != none) {
         const char polarity = name.back();
         bool listed = false;

@@ -1,7 +1,8 @@
 #include "channels/channel_clipboard.h"
 
-#include "app/app_context.h"
 #include "channels/channel_ops.h"
+#include "channels/channel_scope.h"
+#include "channels/freq_messages.h"
 #include "channels/priority_channels.h"
 #include "codeplug/freq_codec.h"
 
@@ -13,7 +14,7 @@ namespace {
 // A pasted frequency meets the same band check as a typed one: the clipboard may hold a
 // channel of a document in another band.
 // Gives whether it had to change the frequency.
-bool bringIntoBand(AppContext& ctx, FixedText<8>& stored, bool warn) {
+bool bringIntoBand(const ChannelScope& ctx, FixedText<8>& stored, bool warn) {
     const std::string shown = FreqStoredToText(ctx, stored.value());
     if (shown.empty())
         return false;
@@ -26,7 +27,7 @@ bool bringIntoBand(AppContext& ctx, FixedText<8>& stored, bool warn) {
 
 } // namespace
 
-void CopyChannel(AppContext& ctx, int channelNumber) {
+void CopyChannel(const ChannelScope& ctx, int channelNumber) {
     ChannelState& chan = ctx.chan;
     chan.ClipboardFilled = true;
     const ChannelRecord* rec = FindChannel(ctx, channelNumber);
@@ -36,12 +37,12 @@ void CopyChannel(AppContext& ctx, int channelNumber) {
         chan.ChannelClipboard.InUse = 0;
 }
 
-void CutChannel(AppContext& ctx, int channelNumber) {
+void CutChannel(const ChannelScope& ctx, int channelNumber) {
     CopyChannel(ctx, channelNumber);
     DeleteChannel(ctx, channelNumber);
 }
 
-void PasteChannel(AppContext& ctx, int channelNumber) {
+void PasteChannel(const ChannelScope& ctx, int channelNumber) {
     const ChannelState& chan = ctx.chan;
     if (!chan.ClipboardFilled)
         return;
@@ -66,10 +67,10 @@ void PasteChannel(AppContext& ctx, int channelNumber) {
     plug.Channels[static_cast<std::size_t>(used)] = pasted;
     plug.ChannelCount = static_cast<int16_t>(used + 1);
     // A new channel is as much a change of the channel table as a typed one.
-    ChannelTableChanged(ctx);
+    ChannelTableChanged(ctx.doc.working, ctx.chan.views);
 }
 
-void DeleteChannel(AppContext& ctx, int channelNumber) {
+void DeleteChannel(const ChannelScope& ctx, int channelNumber) {
     if (const int index = FindChannelEntry(ctx.doc.working, channelNumber))
         RemoveChannelAt(ctx, index);
 }

@@ -1,8 +1,9 @@
 #include "channels/channel_ops.h"
 
-#include "app/app_context.h"
 #include "channels/channel_cell_text.h"
 #include "channels/channel_columns.h"
+#include "channels/channel_scope.h"
+#include "channels/freq_messages.h"
 #include "channels/priority_channels.h"
 #include "codeplug/freq_codec.h"
 #include "codeplug/number_text.h"
@@ -41,7 +42,7 @@ void fallBackFromRepeaterLockout(ChannelRecord& rec) {
         rec.BusyLockout = 1;
 }
 
-void setRxTone(const AppContext& ctx, ChannelRecord& rec, std::string_view value) {
+void setRxTone(const ChannelWords& ctx, ChannelRecord& rec, std::string_view value) {
     const bool hadNoRxTone = rec.RxTone.value() == kNoTone;
     if (const std::string code = ChannelToneCode(ctx, value); !code.empty())
         rec.RxTone.set(code);
@@ -50,7 +51,7 @@ void setRxTone(const AppContext& ctx, ChannelRecord& rec, std::string_view value
         rec.TxTone = rec.RxTone;
 }
 
-void setTxTone(const AppContext& ctx, ChannelRecord& rec, std::string_view value) {
+void setTxTone(const ChannelWords& ctx, ChannelRecord& rec, std::string_view value) {
     const bool hadNoTxTone = rec.TxTone.value() == kNoTone;
     if (const std::string code = ChannelToneCode(ctx, value); !code.empty())
         rec.TxTone.set(code);
@@ -60,7 +61,7 @@ void setTxTone(const AppContext& ctx, ChannelRecord& rec, std::string_view value
     }
 }
 
-void setTxFrequency(const AppContext& ctx, ChannelRecord& rec, std::string_view value) {
+void setTxFrequency(const ChannelWords& ctx, ChannelRecord& rec, std::string_view value) {
     if (value.empty()) {
         rec.TxFrequency.set("FFFFFFFF");
         rec.TxUnset = 1;
@@ -72,7 +73,7 @@ void setTxFrequency(const AppContext& ctx, ChannelRecord& rec, std::string_view 
     rec.TxUnset = 0;
 }
 
-void setOptSignal(const AppContext& ctx, ChannelRecord& rec, std::string_view value) {
+void setOptSignal(const ChannelWords& ctx, ChannelRecord& rec, std::string_view value) {
     if (const auto choice = indexIn(ChannelChoiceList(ctx, kColOptSignal), value)) {
         rec.OptSignal = *choice;
         if (*choice == 0) {
@@ -126,7 +127,7 @@ ChannelRecord newRecord(const ModelState& model, int channelNumber, std::string_
 
 } // namespace
 
-void SetChannelField(const AppContext& ctx, ChannelRecord& rec, int column,
+void SetChannelField(const ChannelWords& ctx, ChannelRecord& rec, int column,
                      std::string_view value) {
     auto choice = [&](int col) { return indexIn(ChannelChoiceList(ctx, col, rec), value); };
     switch (column) {
@@ -175,12 +176,12 @@ void SetChannelField(const AppContext& ctx, ChannelRecord& rec, int column,
     }
 }
 
-ChannelRecord* FindChannel(AppContext& ctx, int channelNumber) {
+ChannelRecord* FindChannel(const ChannelScope& ctx, int channelNumber) {
     const int index = FindChannelEntry(ctx.doc.working, channelNumber);
     return index ? &ctx.doc.working.Channels[static_cast<std::size_t>(index - 1)] : nullptr;
 }
 
-int AppendChannel(AppContext& ctx, int channelNumber, std::string_view rxText) {
+int AppendChannel(const ChannelScope& ctx, int channelNumber, std::string_view rxText) {
     CodePlug& plug = ctx.doc.working;
     const int used = std::clamp<int>(plug.ChannelCount, 0, kMaxChannels);
     if (used >= kMaxChannels)
@@ -190,14 +191,14 @@ int AppendChannel(AppContext& ctx, int channelNumber, std::string_view rxText) {
     return used + 1;
 }
 
-int CreateChannel(AppContext& ctx, int group, int position, std::string_view rxText) {
+int CreateChannel(const ChannelScope& ctx, int group, int position, std::string_view rxText) {
     const int index = AppendChannel(ctx, ChannelNumberOf(group, position), rxText);
     if (index)
-        ChannelTableChanged(ctx);
+        ChannelTableChanged(ctx.doc.working, ctx.chan.views);
     return index;
 }
 
-void RemoveChannelAt(AppContext& ctx, int index) {
+void RemoveChannelAt(const ChannelScope& ctx, int index) {
     CodePlug& plug = ctx.doc.working;
     const int used = std::clamp<int>(plug.ChannelCount, 0, kMaxChannels);
     if (index < 1 || index > used)
@@ -205,10 +206,10 @@ void RemoveChannelAt(AppContext& ctx, int index) {
     std::copy(plug.Channels.begin() + index, plug.Channels.begin() + used,
               plug.Channels.begin() + index - 1);
     plug.ChannelCount = static_cast<int16_t>(used - 1);
-    ChannelTableChanged(ctx);
+    ChannelTableChanged(ctx.doc.working, ctx.chan.views);
 }
 
-CellEdit EditChannelCell(AppContext& ctx, int group, int position, int column,
+CellEdit EditChannelCell(const ChannelScope& ctx, int group, int position, int column,
                          std::string_view value, bool refresh) {
     std::string entry(value);
     if ((column == kColRxFrequency || column == kColTxFrequency) && !entry.empty())

@@ -12,6 +12,9 @@ struct ChannelViews {
     std::function<void(int position)> reShowGrid; // the grid redraws one row
     std::function<void()> SetGridEditData;        // the detail editor shows CurrentRow again
     std::function<void(int row)> selectGridRow;   // the grid moves to a row the detail editor chose
+    // The channel table changed. Returns true when an open scan window has refreshed its
+    // priority-channel lists itself (ReshowByCh); false leaves the revalidation to the core.
+    std::function<bool()> channelTableChanged;
 };
 
 // The channel windows' shared place in the document and the one-record clipboard.

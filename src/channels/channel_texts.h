@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/text_table.h"
+#include "text/text_table.h"
 
 #include <array>
 

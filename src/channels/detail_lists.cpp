@@ -1,7 +1,7 @@
 #include "channels/detail_lists.h"
 
-#include "app/app_context.h"
 #include "channels/channel_cell_text.h"
+#include "channels/channel_scope.h"
 
 #include <algorithm>
 
@@ -13,7 +13,8 @@ std::vector<std::string> firstOf(std::vector<std::string> list, std::size_t n) {
     return list;
 }
 
-std::vector<std::string> offeredEntries(AppContext& ctx, int column, const ChannelRecord& rec) {
+std::vector<std::string> offeredEntries(const ChannelWords& ctx, int column,
+                                        const ChannelRecord& rec) {
     auto list = ChannelChoiceList(ctx, column, rec);
     switch (column) {
     case kColTxTone:
@@ -41,7 +42,7 @@ DetailChoice ChoiceByText(std::vector<std::string> entries, std::string shown) {
     return choice;
 }
 
-DetailChoice DetailListChoice(AppContext& ctx, int column, const ChannelRecord& rec) {
+DetailChoice DetailListChoice(const ChannelWords& ctx, int column, const ChannelRecord& rec) {
     auto entries = offeredEntries(ctx, column, rec);
     if (entries.empty())
         return {};

@@ -11,7 +11,7 @@
 // for a channel and which of them stands for the stored value.
 namespace orvik {
 
-struct AppContext;
+struct ChannelWords;
 
 // What one list shows. A value that no entry stands for (FleetSync where only "None" and
 // "DTMF" are offered, a lock-out of "Repeater" without a decode tone, a PTT ID beyond the
@@ -39,7 +39,7 @@ inline constexpr std::array<int, 12> kDetailListColumns{
 // while the channel has option signalling; Busy Channel Lock-out offers "Off" and
 // "Carrier", and "Repeater" only with a decode tone. Encode offers nothing while the
 // channel has no TX frequency.
-DetailChoice DetailListChoice(AppContext& ctx, int column, const ChannelRecord& rec);
+DetailChoice DetailListChoice(const ChannelWords& ctx, int column, const ChannelRecord& rec);
 
 // The value the channel operations take for entry `index` of that list: the entry's text,
 // or for the signal relation and the calls the index itself.

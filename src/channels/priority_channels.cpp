@@ -1,6 +1,5 @@
 #include "channels/priority_channels.h"
 
-#include "app/app_context.h"
 #include "channels/channel_columns.h"
 
 #include <algorithm>
@@ -24,10 +23,10 @@ void RevalidatePriorityChannels(CodePlug& plug) {
     }
 }
 
-void ChannelTableChanged(AppContext& ctx) {
-    const auto& scanWindow = ctx.windows.channelTableChanged;
+void ChannelTableChanged(CodePlug& plug, const ChannelViews& views) {
+    const auto& scanWindow = views.channelTableChanged;
     if (!scanWindow || !scanWindow())
-        RevalidatePriorityChannels(ctx.doc.working);
+        RevalidatePriorityChannels(plug);
 }
 
 } // namespace orvik

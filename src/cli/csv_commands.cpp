@@ -34,7 +34,7 @@ int ExportCsvCommand(AppContext& ctx, const CliOptions& opts) {
         say(stderr, opts.otherFile + " already exists and is left as it is; --force replaces it.");
         return 1;
     }
-    if (const std::error_code ec = WriteChannelsCsvFile(ctx, ctx.doc.working, opts.otherFile)) {
+    if (const std::error_code ec = WriteChannelsCsvFile(ctx.doc.working, opts.otherFile)) {
         say(stderr, FillIn(ctx.tr(ctx.texts.csv.CannotWrite), {opts.otherFile, ec.message()}));
         return 1;
     }

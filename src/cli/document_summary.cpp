@@ -1,7 +1,7 @@
 #include "cli/document_summary.h"
 
 #include "app/app_context.h"
-#include "codeplug/freq_codec.h"
+#include "channels/freq_messages.h"
 #include "codeplug/models.h"
 #include "codeplug/tone_codec.h"
 #include "link/channel_block.h"

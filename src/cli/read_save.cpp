@@ -1,5 +1,6 @@
 #include "cli/read_save.h"
 
+#include "app/app_context.h"
 #include "files/data_file.h"
 
 #include <system_error>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "codeplug/codeplug.h"
+#include "codeplug/factory_test_data.h"
 #include "codeplug/radio_info.h"
-#include "testdata/test_data.h"
 
 #include <string>
 

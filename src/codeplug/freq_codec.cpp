@@ -1,6 +1,5 @@
 #include "codeplug/freq_codec.h"
 
-#include "app/app_context.h"
 #include "codeplug/number_text.h"
 
 #include <algorithm>
@@ -14,14 +13,9 @@ std::string displayText(double mhz) {
     return FormatFixed(mhz, 3, 5);
 }
 
-void warnOutOfRange(AppContext& ctx, bool warn) {
-    if (warn && ctx.model.QuietRangeCheck == 0)
-        ctx.say(ctx.texts.msg.FrequencyOutOfRange, Icon::Warning, Buttons::Ok);
-}
-
 } // namespace
 
-std::string FreqStoredToText(AppContext& ctx, std::string_view stored) {
+StoredFreq FreqStoredText(const ModelState& model, std::string_view stored) {
     if (stored.empty() || stored == kNoFrequency)
         return {};
     std::string withPoint(stored.substr(0, 3));
@@ -30,11 +24,9 @@ std::string FreqStoredToText(AppContext& ctx, std::string_view stored) {
     // A text that only reads as a number without the point ("1e5", "12.34") is as
     // broken as one that never did.
     const auto mhz = ParseNumber(stored) ? ParseNumber(withPoint) : std::nullopt;
-    if (!mhz) {
-        ctx.services.prompter.message("Not IsNumeric", Icon::None, Buttons::Ok);
-        return PlainNumber(ctx.model.BandLow);
-    }
-    return displayText(*mhz);
+    if (!mhz)
+        return {PlainNumber(model.BandLow), true};
+    return {displayText(*mhz), false};
 }
 
 std::string FreqTextToStored(const ModelState& model, std::string_view text) {
@@ -59,34 +51,12 @@ std::string ClampFreqText(const ModelState& model, std::string_view text) {
     return displayText(ClampFreq(model, ParseNumber(text).value_or(model.BandLow)));
 }
 
-double ClampFreqWarn(AppContext& ctx, double mhz, bool warn) {
-    const double clamped = ClampFreq(ctx.model, mhz);
-    if (clamped != mhz)
-        warnOutOfRange(ctx, warn);
-    return clamped;
-}
-
-double OutOfRangeDefault(AppContext& ctx, bool warn) {
-    warnOutOfRange(ctx, warn);
-    return ctx.model.BandLow;
-}
-
-std::string CheckFreqValue(AppContext& ctx, std::string_view value, bool warn) {
+CheckedFreq CheckFreq(const ModelState& model, std::string_view value) {
     const auto mhz = ParseNumber(value);
-    return displayText(mhz ? ClampFreqWarn(ctx, *mhz, warn) : OutOfRangeDefault(ctx, warn));
-}
-
-void ReclampTxFrequencies(AppContext& ctx, const std::function<void()>& refreshChannelWindows) {
-    CodePlug& plug = ctx.doc.working;
-    const int used = std::clamp<int>(plug.ChannelCount, 0, kMaxChannels);
-    for (int i = 0; i < used; ++i) {
-        auto& tx = plug.Channels[static_cast<std::size_t>(i)].TxFrequency;
-        const std::string shown = FreqStoredToText(ctx, tx.value());
-        if (ParseNumber(shown))
-            tx.set(FreqTextToStored(ctx.model, ClampFreqText(ctx.model, shown)));
-    }
-    if (refreshChannelWindows)
-        refreshChannelWindows();
+    if (!mhz)
+        return {displayText(model.BandLow), true};
+    const double clamped = ClampFreq(model, *mhz);
+    return {displayText(clamped), clamped != *mhz};
 }
 
 } // namespace orvik

@@ -2,7 +2,6 @@
 
 #include "codeplug/model_state.h"
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -11,11 +10,13 @@
 // clamped into the current band, BandLow and BandHigh both allowed.
 namespace orvik {
 
-struct AppContext;
-
-// The display text of a stored frequency; empty for none ("" or "FFFFFFFF"). A stored
-// text that is no number says "Not IsNumeric" and shows BandLow.
-std::string FreqStoredToText(AppContext& ctx, std::string_view stored);
+// A stored frequency as shown. A stored text that is no number shows BandLow and says so,
+// so that the caller can tell the user.
+struct StoredFreq {
+    std::string text; // empty for none ("" or "FFFFFFFF")
+    bool notNumeric = false;
+};
+StoredFreq FreqStoredText(const ModelState& model, std::string_view stored);
 
 // The eight stored digits of a display text, or an empty text for an empty one.
 std::string FreqTextToStored(const ModelState& model, std::string_view text);
@@ -23,17 +24,12 @@ std::string FreqTextToStored(const ModelState& model, std::string_view text);
 double ClampFreq(const ModelState& model, double mhz);
 std::string ClampFreqText(const ModelState& model, std::string_view text);
 
-// Clamps, saying "Frequency is out of range." when it had to and `warn` is set, unless
-// a whole document is being replaced (QuietRangeCheck).
-double ClampFreqWarn(AppContext& ctx, double mhz, bool warn);
-// BandLow, for an entry that is no number, with the same warning.
-double OutOfRangeDefault(AppContext& ctx, bool warn);
-// A frequency entry made fit to store: clamped into the band, or BandLow when it is no
-// number, as "000.00000".
-std::string CheckFreqValue(AppContext& ctx, std::string_view value, bool warn);
-
-// Brings every channel's TX frequency of the working copy back into the band, then
-// lets the open channel windows show the result.
-void ReclampTxFrequencies(AppContext& ctx, const std::function<void()>& refreshChannelWindows = {});
+// A frequency entry made fit to store, as "000.00000": clamped into the band, or BandLow
+// when it is no number. `clamped` tells the caller that a range warning is due.
+struct CheckedFreq {
+    std::string text;
+    bool clamped = false;
+};
+CheckedFreq CheckFreq(const ModelState& model, std::string_view value);
 
 } // namespace orvik

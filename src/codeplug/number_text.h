@@ -20,4 +20,7 @@ std::string FormatFixed(double value, int intDigits, int decimals);
 // Nearest integer, a tie going to the even neighbour.
 long long WholeToEven(double value);
 
+// The value of a hexadecimal digit, or -1.
+int HexDigitValue(char c);
+
 } // namespace orvik

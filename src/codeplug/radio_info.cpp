@@ -13,12 +13,6 @@ std::string twoDigits(unsigned v) {
 
 } // namespace
 
-std::string IsoDate(std::chrono::year_month_day d) {
-    return std::to_string(static_cast<int>(d.year())) + "-" +
-           twoDigits(static_cast<unsigned>(d.month())) + "-" +
-           twoDigits(static_cast<unsigned>(d.day()));
-}
-
 RadioInfo NewRadioInfo(std::chrono::year_month_day today, const std::string& date) {
     const auto month = twoDigits(static_cast<unsigned>(today.month()));
     RadioInfo r;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/local_time.h"
+
 #include "codeplug/fixed_text.h"
 
 #include <chrono>
@@ -25,9 +27,6 @@ struct RadioInfo {
     FixedText<16> Seller;
     bool operator==(const RadioInfo&) const = default;
 };
-
-// 2026-03-07: the date form where no locale is at hand (the command line, tests).
-std::string IsoDate(std::chrono::year_month_day d);
 
 // The values a new document starts with, dated `today`; `date` is today as the user's
 // system writes a short date.

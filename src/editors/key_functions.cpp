@@ -1,6 +1,6 @@
 #include "editors/key_functions.h"
 
-#include "shell/text_table.h"
+#include "text/text_table.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "editors/opt_features_values.h"
 
-#include "shell/text_table.h"
+#include "text/text_table.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "codeplug/radio_info.h"
-#include "shell/main_texts.h"
+#include "editors/emb_msg_texts.h"
 
 #include <array>
 #include <string>

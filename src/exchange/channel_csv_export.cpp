@@ -78,7 +78,7 @@ std::vector<std::string> channelRow(const ChannelRecord& rec) {
 
 } // namespace
 
-std::string ExportChannelsCsv(const AppContext&, const CodePlug& plug) {
+std::string ExportChannelsCsv(const CodePlug& plug) {
     std::vector<const ChannelRecord*> used;
     const int count = std::clamp<int>(plug.ChannelCount, 0, kMaxChannels);
     for (int i = 0; i < count; ++i)

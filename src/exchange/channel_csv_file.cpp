@@ -11,9 +11,8 @@ std::optional<std::string> ReadChannelsCsvFile(const std::filesystem::path& file
     return ReadTextFile(file, kCsvFileLimit);
 }
 
-std::error_code WriteChannelsCsvFile(const AppContext& ctx, const CodePlug& plug,
-                                     const std::filesystem::path& file) {
-    const std::string text = ExportChannelsCsv(ctx, plug);
+std::error_code WriteChannelsCsvFile(const CodePlug& plug, const std::filesystem::path& file) {
+    const std::string text = ExportChannelsCsv(plug);
     const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
     const FileWrite write{file, std::span(bytes, text.size())};
     return WriteFilesTogether(std::span(&write, 1));

@@ -9,8 +9,6 @@
 
 namespace orvik {
 
-struct AppContext;
-
 // A channel file is a few kilobytes, even from a tool that holds a thousand memories.
 inline constexpr std::size_t kCsvFileLimit = 4 << 20;
 
@@ -18,7 +16,6 @@ inline constexpr std::size_t kCsvFileLimit = 4 << 20;
 std::optional<std::string> ReadChannelsCsvFile(const std::filesystem::path& file);
 
 // Every channel of `plug` written to `file` whole or not at all.
-std::error_code WriteChannelsCsvFile(const AppContext& ctx, const CodePlug& plug,
-                                     const std::filesystem::path& file);
+std::error_code WriteChannelsCsvFile(const CodePlug& plug, const std::filesystem::path& file);
 
 } // namespace orvik

@@ -1,6 +1,5 @@
 #include "exchange/channel_csv_import.h"
 
-#include "app/app_context.h"
 #include "channels/channel_cell_text.h"
 #include "channels/channel_columns.h"
 #include "channels/channel_ops.h"
@@ -8,6 +7,7 @@
 #include "codeplug/freq_codec.h"
 #include "codeplug/tone_lists.h"
 #include "exchange/channel_csv_row.h"
+#include "exchange/csv_scope.h"
 #include "exchange/csv_text.h"
 
 #include <algorithm>
@@ -26,7 +26,7 @@ bool blankRow(const CsvRecord& row) {
 
 // The name the channel fields take for a tone: "None" in the current language, "88.5",
 // "D023N".
-std::string toneName(const AppContext& ctx, const SquelchTone& tone) {
+std::string toneName(const CsvScope& ctx, const SquelchTone& tone) {
     switch (tone.kind) {
     case SquelchTone::Kind::Ctcss:
         return tone.value;
@@ -35,13 +35,13 @@ std::string toneName(const AppContext& ctx, const SquelchTone& tone) {
     case SquelchTone::Kind::None:
         break;
     }
-    return ctx.tr(ctx.texts.chan.None);
+    return ctx.tr(ctx.chanTexts.None);
 }
 
 // The field rules tie the two tones together: a first tone on one side fills the other.
 // Encode, decode, then encode again lands on exactly the pair asked for from any start,
 // and never clears a decode tone that is to stay (which would drop a repeater lock-out).
-void setTones(const AppContext& ctx, ChannelRecord& rec, const CsvChannel& ch) {
+void setTones(const CsvScope& ctx, ChannelRecord& rec, const CsvChannel& ch) {
     const std::string txName = toneName(ctx, ch.txTone);
     const std::string rxName = toneName(ctx, ch.rxTone);
     if (rec.TxTone.value() == ChannelToneCode(ctx, txName) &&
@@ -52,8 +52,8 @@ void setTones(const AppContext& ctx, ChannelRecord& rec, const CsvChannel& ch) {
     SetChannelField(ctx, rec, kColTxTone, txName);
 }
 
-void store(AppContext& ctx, ChannelRecord& rec, const CsvChannel& ch) {
-    const ChannelTexts& t = ctx.texts.chan;
+void store(const CsvScope& ctx, ChannelRecord& rec, const CsvChannel& ch) {
+    const ChannelTexts& t = ctx.chanTexts;
     if (rec.RxFrequency.value() != FreqTextToStored(ctx.model, ch.rx))
         SetChannelField(ctx, rec, kColRxFrequency, ch.rx);
     setTones(ctx, rec, ch);
@@ -78,9 +78,9 @@ struct ImportPlan {
     std::vector<std::string> report;
 };
 
-ImportPlan checkRows(const AppContext& ctx, const CsvHeader& header,
-                     std::span<const CsvRecord> rows, bool replaceAll) {
-    const CsvTexts& t = ctx.texts.csv;
+ImportPlan checkRows(const CsvScope& ctx, const CsvHeader& header, std::span<const CsvRecord> rows,
+                     bool replaceAll) {
+    const CsvTexts& t = ctx.csv;
     ImportPlan plan;
     std::map<int, int> lineOf;
     const auto refuse = [&](int line, const std::string& reason) {
@@ -124,7 +124,7 @@ ImportPlan checkRows(const AppContext& ctx, const CsvHeader& header,
     return plan;
 }
 
-void apply(AppContext& ctx, const ImportPlan& plan, bool replaceAll) {
+void apply(const CsvScope& ctx, const ImportPlan& plan, bool replaceAll) {
     if (replaceAll) {
         std::set<int> keep = plan.refusedLocations;
         for (const CsvChannel& ch : plan.channels)
@@ -145,7 +145,7 @@ void apply(AppContext& ctx, const ImportPlan& plan, bool replaceAll) {
         store(ctx, *rec, ch);
     }
     if (created)
-        ChannelTableChanged(ctx);
+        ChannelTableChanged(ctx.doc.working, ctx.chan.views);
     if (ctx.chan.views.reShowGrid)
         for (int position = 1; position <= kPositionsPerGroup; ++position)
             ctx.chan.views.reShowGrid(position);
@@ -155,8 +155,8 @@ void apply(AppContext& ctx, const ImportPlan& plan, bool replaceAll) {
 
 } // namespace
 
-CsvImportResult ImportChannelsCsv(AppContext& ctx, std::string_view text, bool replaceAll) {
-    const CsvTexts& t = ctx.texts.csv;
+CsvImportResult ImportChannelsCsv(const CsvScope& ctx, std::string_view text, bool replaceAll) {
+    const CsvTexts& t = ctx.csv;
     CsvImportResult result;
     if (text.find('\0') != std::string_view::npos) {
         result.error = ctx.tr(t.NotText);
@@ -192,8 +192,8 @@ CsvImportResult ImportChannelsCsv(AppContext& ctx, std::string_view text, bool r
     return result;
 }
 
-std::string CsvImportSummary(const AppContext& ctx, const CsvImportResult& result) {
-    return FillIn(ctx.tr(ctx.texts.csv.Imported),
+std::string CsvImportSummary(const CsvScope& ctx, const CsvImportResult& result) {
+    return FillIn(ctx.tr(ctx.csv.Imported),
                   {std::to_string(result.imported), std::to_string(result.report.size())});
 }
 

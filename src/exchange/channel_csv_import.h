@@ -6,7 +6,7 @@
 
 namespace orvik {
 
-struct AppContext;
+struct CsvScope;
 
 struct CsvImportResult {
     bool usable = false; // false: `error` says why, and the document is as it was
@@ -23,9 +23,9 @@ struct CsvImportResult {
 // settings the layout does not carry are kept on channels already in use. `replaceAll`
 // also removes the channels whose location no row names (a location of a rejected row
 // keeps its channel). When no row can be imported, nothing changes.
-CsvImportResult ImportChannelsCsv(AppContext& ctx, std::string_view text, bool replaceAll);
+CsvImportResult ImportChannelsCsv(const CsvScope& ctx, std::string_view text, bool replaceAll);
 
 // "Channels imported: 3. Rows rejected: 1." in the current language.
-std::string CsvImportSummary(const AppContext& ctx, const CsvImportResult& result);
+std::string CsvImportSummary(const CsvScope& ctx, const CsvImportResult& result);
 
 } // namespace orvik

@@ -1,9 +1,9 @@
 #include "exchange/channel_csv_row.h"
 
-#include "app/app_context.h"
 #include "codeplug/number_text.h"
 #include "codeplug/tone_lists.h"
 #include "exchange/csv_frequency.h"
+#include "exchange/csv_scope.h"
 
 #include <algorithm>
 #include <cctype>
@@ -99,7 +99,7 @@ std::optional<bool> highPower(const std::string& text) {
 
 class RowReader {
   public:
-    RowReader(const AppContext& ctx, const RowFields& f) : ctx_(ctx), t_(ctx.texts.csv), f_(f) {}
+    RowReader(const CsvScope& ctx, const RowFields& f) : ctx_(ctx), t_(ctx.csv), f_(f) {}
 
     CsvRowReading read(int line) {
         CsvRowReading out;
@@ -119,7 +119,7 @@ class RowReader {
     }
 
   private:
-    const AppContext& ctx_;
+    const CsvScope& ctx_;
     const CsvTexts& t_;
     const RowFields& f_;
     std::string reason_;
@@ -261,7 +261,7 @@ CsvHeader ReadCsvHeader(const CsvRecord& header) {
     return h;
 }
 
-CsvRowReading ReadChannelRow(const AppContext& ctx, const CsvHeader& header, const CsvRecord& row) {
+CsvRowReading ReadChannelRow(const CsvScope& ctx, const CsvHeader& header, const CsvRecord& row) {
     const RowFields fields(header, row);
     return RowReader(ctx, fields).read(row.line);
 }

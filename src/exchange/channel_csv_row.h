@@ -10,7 +10,7 @@
 
 namespace orvik {
 
-struct AppContext;
+struct CsvScope;
 
 // The columns of the channel exchange layout, in the order an export writes them.
 enum class CsvColumn {
@@ -68,6 +68,6 @@ struct CsvRowReading {
     std::string reason;
     int location = 0;
 };
-CsvRowReading ReadChannelRow(const AppContext& ctx, const CsvHeader& header, const CsvRecord& row);
+CsvRowReading ReadChannelRow(const CsvScope& ctx, const CsvHeader& header, const CsvRecord& row);
 
 } // namespace orvik

@@ -1,8 +1,8 @@
 #include "files/data_file.h"
 
-#include "app/app_context.h"
 #include "codeplug/codeplug_layout.h"
 #include "codeplug/models.h"
+#include "files/file_scope.h"
 #include "files/versions.h"
 #include "platform/file_io.h"
 
@@ -46,15 +46,15 @@ std::variant<LoadedFile, LoadError> readDataFile(const std::filesystem::path& pa
     return f;
 }
 
-void reportLoadError(AppContext& ctx, LoadError e) {
+void reportLoadError(const FileScope& ctx, LoadError e) {
     if (e == LoadError::WrongSize)
-        ctx.say(ctx.texts.msg.FileVersionError, Icon::Warning);
+        ctx.say(ctx.msg.FileVersionError, Icon::Warning);
     else
-        ctx.say(ctx.texts.msg.FileError, Icon::Warning);
+        ctx.say(ctx.msg.FileError, Icon::Warning);
 }
 
 // Saved copy first, then the working copy follows it, then the globals follow the record.
-void finishLoad(AppContext& ctx, const LoadedFile& f) {
+void finishLoad(const FileScope& ctx, const LoadedFile& f) {
     ctx.doc.saved = f.plug;
     ctx.doc.savedCompanion = f.companion;
     ctx.doc.workingCompanion = ctx.doc.savedCompanion;
@@ -72,7 +72,7 @@ void finishLoad(AppContext& ctx, const LoadedFile& f) {
     }
 }
 
-bool loadTemplateFile(AppContext& ctx, const std::filesystem::path& path, bool fallback) {
+bool loadTemplateFile(const FileScope& ctx, const std::filesystem::path& path, bool fallback) {
     auto result = readDataFile(path);
     if (auto* e = std::get_if<LoadError>(&result)) {
         if (*e == LoadError::WrongSize || *e == LoadError::Corrupt)
@@ -143,7 +143,7 @@ std::string WriteDataFilePair(const CodePlug& plug, const CompanionSettings& com
     return e ? e.message() : std::string{};
 }
 
-bool OpenDocument(AppContext& ctx, const std::filesystem::path& path,
+bool OpenDocument(const FileScope& ctx, const std::filesystem::path& path,
                   const std::function<void()>& show) {
     auto result = readDataFile(path);
     if (auto* e = std::get_if<LoadError>(&result)) {
@@ -169,7 +169,7 @@ bool OpenDocument(AppContext& ctx, const std::filesystem::path& path,
     return true;
 }
 
-bool SaveDocument(AppContext& ctx, const std::filesystem::path& path, std::string* why) {
+bool SaveDocument(const FileScope& ctx, const std::filesystem::path& path, std::string* why) {
     auto& doc = ctx.doc;
     const auto previousSaved = doc.saved;
     const auto previousCompanion = doc.savedCompanion;
@@ -188,7 +188,7 @@ bool SaveDocument(AppContext& ctx, const std::filesystem::path& path, std::strin
         doc.factory = previousFactory;
         if (why)
             *why = failure;
-        ctx.say(ctx.texts.msg.FileError, Icon::Warning);
+        ctx.say(ctx.msg.FileError, Icon::Warning);
         return false;
     }
     doc.DocumentPath = path.string();
@@ -196,24 +196,24 @@ bool SaveDocument(AppContext& ctx, const std::filesystem::path& path, std::strin
     return true;
 }
 
-std::string DataFileFilter(const AppContext& ctx) {
-    return ctx.tr(ctx.texts.msg.DataFile) + " (*.dat)";
+std::string DataFileFilter(const FileScope& ctx) {
+    return ctx.tr(ctx.msg.DataFile) + " (*.dat)";
 }
 
-bool SaveAs(AppContext& ctx) {
+bool SaveAs(const FileScope& ctx) {
     const auto name = ctx.services.prompter.saveFileName(ctx.doc.DocumentPath, DataFileFilter(ctx));
     return name && SaveDocument(ctx, *name);
 }
 
-bool SaveOrSaveAs(AppContext& ctx) {
+bool SaveOrSaveAs(const FileScope& ctx) {
     return ctx.doc.DocumentUntitled ? SaveAs(ctx) : SaveDocument(ctx, ctx.doc.DocumentPath);
 }
 
-bool LoadTemplate(AppContext& ctx, const std::filesystem::path& path) {
+bool LoadTemplate(const FileScope& ctx, const std::filesystem::path& path) {
     return loadTemplateFile(ctx, path, false);
 }
 
-bool LoadFallbackTemplate(AppContext& ctx, const std::filesystem::path& path) {
+bool LoadFallbackTemplate(const FileScope& ctx, const std::filesystem::path& path) {
     return loadTemplateFile(ctx, path, true);
 }
 

@@ -1,6 +1,6 @@
 #include "files/diff_words.h"
 
-#include "app/app_context.h"
+#include "files/file_scope.h"
 
 #include <algorithm>
 #include <array>
@@ -67,8 +67,8 @@ static_assert(std::is_sorted(kWords.begin(), kWords.end()));
 
 } // namespace
 
-std::string DiffWord(const AppContext& ctx, std::string_view english) {
-    if (ctx.lang.LanguageIndex != kChinese)
+std::string DiffWord(const LanguageState& lang, std::string_view english) {
+    if (lang.LanguageIndex != kChinese)
         return std::string(english);
     const auto it = std::lower_bound(kWords.begin(), kWords.end(), english,
                                      [](const Word& w, std::string_view e) { return w.first < e; });

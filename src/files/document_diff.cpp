@@ -1,6 +1,5 @@
 #include "files/document_diff.h"
 
-#include "app/app_context.h"
 #include "channels/channel_cell_text.h"
 #include "channels/channel_columns.h"
 #include "codeplug/models.h"
@@ -9,6 +8,7 @@
 #include "editors/opt_features_values.h"
 #include "editors/scan_values.h"
 #include "files/diff_words.h"
+#include "files/file_scope.h"
 
 #include <algorithm>
 #include <cctype>
@@ -26,7 +26,7 @@ template <class List> std::string entryAt(const List& list, int index) {
     return list[static_cast<std::size_t>(index)];
 }
 
-std::vector<std::string> translated(const AppContext& ctx, const auto& tables) {
+std::vector<std::string> translated(const DiffScope& ctx, const auto& tables) {
     std::vector<std::string> out;
     for (const auto& t : tables)
         out.push_back(ctx.tr(t));
@@ -34,7 +34,7 @@ std::vector<std::string> translated(const AppContext& ctx, const auto& tables) {
 }
 
 // Captions end in units and colons the windows need and a diff line does not.
-std::string label(const AppContext& ctx, const TextTable& caption) {
+std::string label(const DiffScope& ctx, const TextTable& caption) {
     std::string text = ctx.tr(caption);
     while (!text.empty() && (text.back() == ':' || text.back() == ' '))
         text.pop_back();
@@ -112,28 +112,29 @@ constexpr ChannelField kChannelFields[] = {
 };
 #undef ORVIK_NUMBER
 
-void channels(AppContext& ctx, Lines& lines, const CodePlug& a, const CodePlug& b) {
+void channels(const DiffScope& ctx, Lines& lines, const CodePlug& a, const CodePlug& b) {
     for (int n = 1; n <= kMaxChannels; ++n) {
         const int ea = FindChannelEntry(a, n);
         const int eb = FindChannelEntry(b, n);
-        const std::string what = DiffWord(ctx, "channel") + " " + std::to_string(n);
+        const std::string what = DiffWord(ctx.lang, "channel") + " " + std::to_string(n);
         // Only the word is translated: both sides read the same, so nothing new differs.
         auto stored = [&](const ChannelField& f, const ChannelRecord& c) {
             const std::string value = f.stored(c);
-            return value == "none" ? DiffWord(ctx, value) : value;
+            return value == "none" ? DiffWord(ctx.lang, value) : value;
         };
         if (!ea && !eb)
             continue;
         if (!ea || !eb) {
             const auto& c = ea ? a.Channels[ea - 1] : b.Channels[eb - 1];
-            lines.out.push_back(what + " " + DiffWord(ctx, ea ? "removed" : "added") + " (" +
-                                DiffWord(ctx, "RX") + " " + stored(kChannelFields[0], c) + ")");
+            lines.out.push_back(what + " " + DiffWord(ctx.lang, ea ? "removed" : "added") + " (" +
+                                DiffWord(ctx.lang, "RX") + " " + stored(kChannelFields[0], c) +
+                                ")");
             continue;
         }
         const auto& ca = a.Channels[ea - 1];
         const auto& cb = b.Channels[eb - 1];
         for (const auto& f : kChannelFields)
-            lines.field(what + " " + DiffWord(ctx, f.name),
+            lines.field(what + " " + DiffWord(ctx.lang, f.name),
                         f.column ? ChannelCellText(ctx, f.column, ca) : "",
                         f.column ? ChannelCellText(ctx, f.column, cb) : "", stored(f, ca),
                         stored(f, cb));
@@ -146,8 +147,8 @@ OptionalFeatures canonical(OptionalFeatures o) {
     return o;
 }
 
-void options(AppContext& ctx, Lines& lines, DiffSide a, DiffSide b) {
-    const auto& t = ctx.texts.opt;
+void options(const DiffScope& ctx, Lines& lines, DiffSide a, DiffSide b) {
+    const auto& t = ctx.opt;
     const auto before = lines.out.size();
     for (int i = 0; i < kOptListCount; ++i) {
         const auto list = static_cast<OptList>(i);
@@ -160,30 +161,32 @@ void options(AppContext& ctx, Lines& lines, DiffSide a, DiffSide b) {
         const auto box = static_cast<OptCheck>(i);
         const bool on[] = {OptCheckState(box, a.plug, a.companion),
                            OptCheckState(box, b.plug, b.companion)};
-        lines.text(label(ctx, Caption(t, box)), DiffWord(ctx, on[0] ? "on" : "off"),
-                   DiffWord(ctx, on[1] ? "on" : "off"));
+        lines.text(label(ctx, Caption(t, box)), DiffWord(ctx.lang, on[0] ? "on" : "off"),
+                   DiffWord(ctx.lang, on[1] ? "on" : "off"));
     }
     for (int i = 0; i < kOptTextCount; ++i) {
         const auto box = static_cast<OptText>(i);
         lines.text(label(ctx, Caption(t, box)), OptTextValue(box, a.plug),
                    OptTextValue(box, b.plug));
     }
-    lines.rest(
-        DiffWord(ctx, "function setup") + " " + DiffWord(ctx, "other stored values differ"), before,
-        canonical(a.plug.Options) == canonical(b.plug.Options) && a.companion == b.companion);
+    lines.rest(DiffWord(ctx.lang, "function setup") + " " +
+                   DiffWord(ctx.lang, "other stored values differ"),
+               before,
+               canonical(a.plug.Options) == canonical(b.plug.Options) &&
+                   a.companion == b.companion);
 }
 
-void keys(AppContext& ctx, Lines& lines, const CodePlug& a, const CodePlug& b) {
+void keys(const DiffScope& ctx, Lines& lines, const CodePlug& a, const CodePlug& b) {
     for (std::size_t k = 0; k < kKeyLabels.size(); ++k) {
         const auto ca = a.Keys.Key[k];
         const auto cb = b.Keys.Key[k];
-        lines.number(kKeyLabels[k], KeyValueText(ca, ctx.texts.keys, ctx.lang),
-                     KeyValueText(cb, ctx.texts.keys, ctx.lang), ca, cb);
+        lines.number(kKeyLabels[k], KeyValueText(ca, ctx.keys, ctx.lang),
+                     KeyValueText(cb, ctx.keys, ctx.lang), ca, cb);
     }
 }
 
-void scan(AppContext& ctx, Lines& lines, const ScanSettings& a, const ScanSettings& b) {
-    const auto& t = ctx.texts.scan;
+void scan(const DiffScope& ctx, Lines& lines, const ScanSettings& a, const ScanSettings& b) {
+    const auto& t = ctx.scan;
     const auto priorities = translated(ctx, t.PriorityEntries);
     const auto reverts = translated(ctx, t.RevertEntries);
     const auto times = ScanTimeEntries();
@@ -199,7 +202,7 @@ void scan(AppContext& ctx, Lines& lines, const ScanSettings& a, const ScanSettin
     listed(t.TxDwellTime, times, a.TxDwellTime, b.TxDwellTime);
     for (std::size_t g = 0; g < a.PriorityChannels.size(); ++g) {
         auto shown = [&](int channel) {
-            return channel == 255 ? DiffWord(ctx, "none") : std::to_string(channel);
+            return channel == 255 ? DiffWord(ctx.lang, "none") : std::to_string(channel);
         };
         lines.number(label(ctx, t.PriorityChannel) + " " + std::to_string(g + 1),
                      shown(a.PriorityChannels[g]), shown(b.PriorityChannels[g]),
@@ -215,8 +218,8 @@ DtmfSettings canonical(DtmfSettings d) {
     return d;
 }
 
-void dtmf(AppContext& ctx, Lines& lines, const CodePlug& pa, const CodePlug& pb) {
-    const auto& t = ctx.texts.dtmf;
+void dtmf(const DiffScope& ctx, Lines& lines, const CodePlug& pa, const CodePlug& pb) {
+    const auto& t = ctx.dtmf;
     const auto& a = pa.Dtmf;
     const auto& b = pb.Dtmf;
     const auto before = lines.out.size();
@@ -245,14 +248,15 @@ void dtmf(AppContext& ctx, Lines& lines, const CodePlug& pa, const CodePlug& pb)
            GroupCodeOfIndex);
     listed(label(ctx, t.AutoResetTimer), AutoResetTimerEntries(off), a.AutoResetTimer,
            b.AutoResetTimer);
-    listed(DiffWord(ctx, "call alert"), translated(ctx, t.CallAlerts), a.CallAlert, b.CallAlert);
+    listed(DiffWord(ctx.lang, "call alert"), translated(ctx, t.CallAlerts), a.CallAlert,
+           b.CallAlert);
     listed(label(ctx, t.DecodingResponse), translated(ctx, t.DecodingResponses), a.DecodingResponse,
            b.DecodingResponse);
-    listed(DiffWord(ctx, "stun type"), translated(ctx, t.StunTypes), a.StunType, b.StunType);
-    listed(DiffWord(ctx, "DTMF PTT ID"), translated(ctx, t.PttIds), a.DtmfPttId, b.DtmfPttId);
-    lines.number(DiffWord(ctx, "clear to transpond"), a.ClearToTranspond, b.ClearToTranspond);
+    listed(DiffWord(ctx.lang, "stun type"), translated(ctx, t.StunTypes), a.StunType, b.StunType);
+    listed(DiffWord(ctx.lang, "DTMF PTT ID"), translated(ctx, t.PttIds), a.DtmfPttId, b.DtmfPttId);
+    lines.number(DiffWord(ctx.lang, "clear to transpond"), a.ClearToTranspond, b.ClearToTranspond);
     lines.text(label(ctx, t.SelfId), a.SelfId.value(), b.SelfId.value());
-    lines.text(DiffWord(ctx, "alternative stun code"), DtmfShown(a.AltStunCode.value()),
+    lines.text(DiffWord(ctx.lang, "alternative stun code"), DtmfShown(a.AltStunCode.value()),
                DtmfShown(b.AltStunCode.value()));
     lines.text(label(ctx, t.BeginOfTx), DtmfShown(a.BeginOfTxDtmf.value()),
                DtmfShown(b.BeginOfTxDtmf.value()));
@@ -260,32 +264,35 @@ void dtmf(AppContext& ctx, Lines& lines, const CodePlug& pa, const CodePlug& pb)
                DtmfShown(b.EndOfTxDtmf.value()));
     lines.text(label(ctx, t.Stun), DtmfShown(a.StunCode.value()), DtmfShown(b.StunCode.value()));
     lines.text(label(ctx, t.Kill), DtmfShown(a.KillCode.value()), DtmfShown(b.KillCode.value()));
-    lines.rest("DTMF " + DiffWord(ctx, "other stored values differ"), before,
+    lines.rest("DTMF " + DiffWord(ctx.lang, "other stored values differ"), before,
                canonical(a) == canonical(b));
     const auto ma = DtmfMemoryCells(pa);
     const auto mb = DtmfMemoryCells(pb);
     for (std::size_t m = 0; m < ma.size(); ++m)
-        lines.text(DiffWord(ctx, "autodial memory") + " " + std::to_string(m + 1), ma[m], mb[m]);
+        lines.text(DiffWord(ctx.lang, "autodial memory") + " " + std::to_string(m + 1), ma[m],
+                   mb[m]);
 }
 
-void fleetSync(const AppContext& ctx, Lines& lines, const CodePlug& pa, const CodePlug& pb) {
+void fleetSync(const DiffScope& ctx, Lines& lines, const CodePlug& pa, const CodePlug& pb) {
     const auto& a = pa.FleetSync;
     const auto& b = pb.FleetSync;
-    lines.number(DiffWord(ctx, "FleetSync own fleet"), a.OwnFleet, b.OwnFleet);
-    lines.number(DiffWord(ctx, "FleetSync own ID"), a.OwnId, b.OwnId);
-    lines.number(DiffWord(ctx, "FleetSync baud rate"), a.FleetSyncBaudRate, b.FleetSyncBaudRate);
-    lines.number(DiffWord(ctx, "FleetSync data TX modulation delay"), a.DataTxModulationDelay,
+    lines.number(DiffWord(ctx.lang, "FleetSync own fleet"), a.OwnFleet, b.OwnFleet);
+    lines.number(DiffWord(ctx.lang, "FleetSync own ID"), a.OwnId, b.OwnId);
+    lines.number(DiffWord(ctx.lang, "FleetSync baud rate"), a.FleetSyncBaudRate,
+                 b.FleetSyncBaudRate);
+    lines.number(DiffWord(ctx.lang, "FleetSync data TX modulation delay"), a.DataTxModulationDelay,
                  b.DataTxModulationDelay);
-    lines.number(DiffWord(ctx, "FleetSync message mode timer"), a.MessageModeTimer,
+    lines.number(DiffWord(ctx.lang, "FleetSync message mode timer"), a.MessageModeTimer,
                  b.MessageModeTimer);
-    lines.number(DiffWord(ctx, "FleetSync PTT ID side tone"), a.PttIdSideTone, b.PttIdSideTone);
+    lines.number(DiffWord(ctx.lang, "FleetSync PTT ID side tone"), a.PttIdSideTone,
+                 b.PttIdSideTone);
     auto used = [](const auto& list, int count) {
         const int n = std::clamp<int>(count, 0, static_cast<int>(list.size()));
         return std::vector(list.begin(), list.begin() + n);
     };
     if (used(pa.FleetSyncList, pa.FleetSyncListCount) !=
         used(pb.FleetSyncList, pb.FleetSyncListCount))
-        lines.out.push_back(DiffWord(ctx, "FleetSync list differs"));
+        lines.out.push_back(DiffWord(ctx.lang, "FleetSync list differs"));
     auto reserved = [&](const CodePlug& p) {
         auto list = used(p.ReservedList, p.ReservedListCount);
         for (auto& e : list)
@@ -293,27 +300,29 @@ void fleetSync(const AppContext& ctx, Lines& lines, const CodePlug& pa, const Co
         return list;
     };
     if (reserved(pa) != reserved(pb))
-        lines.out.push_back(DiffWord(ctx, "reserved list differs"));
+        lines.out.push_back(DiffWord(ctx.lang, "reserved list differs"));
 }
 
 } // namespace
 
-std::vector<std::string> DocumentDiff(AppContext& ctx, DiffSide a, DiffSide b) {
+std::vector<std::string> DocumentDiff(const DiffScope& ctx, DiffSide a, DiffSide b) {
     Lines lines;
     const auto& pa = a.plug;
     const auto& pb = b.plug;
-    lines.field(DiffWord(ctx, "model"), ModelDisplayName(pa.ModelCode.value()),
+    lines.field(DiffWord(ctx.lang, "model"), ModelDisplayName(pa.ModelCode.value()),
                 ModelDisplayName(pb.ModelCode.value()), pa.ModelCode.value(), pb.ModelCode.value());
-    lines.number(DiffWord(ctx, "band"), BandLabelOfCode(pa.BandCode), BandLabelOfCode(pb.BandCode),
-                 pa.BandCode, pb.BandCode);
+    lines.number(DiffWord(ctx.lang, "band"), BandLabelOfCode(pa.BandCode),
+                 BandLabelOfCode(pb.BandCode), pa.BandCode, pb.BandCode);
     channels(ctx, lines, pa, pb);
     options(ctx, lines, a, b);
     keys(ctx, lines, pa, pb);
     scan(ctx, lines, pa.Scan, pb.Scan);
     dtmf(ctx, lines, pa, pb);
     fleetSync(ctx, lines, pa, pb);
-    lines.text(DiffWord(ctx, "message line 1"), pa.MessageLine1.value(), pb.MessageLine1.value());
-    lines.text(DiffWord(ctx, "message line 2"), pa.MessageLine2.value(), pb.MessageLine2.value());
+    lines.text(DiffWord(ctx.lang, "message line 1"), pa.MessageLine1.value(),
+               pb.MessageLine1.value());
+    lines.text(DiffWord(ctx.lang, "message line 2"), pa.MessageLine2.value(),
+               pb.MessageLine2.value());
     return std::move(lines.out);
 }
 

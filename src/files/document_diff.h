@@ -7,7 +7,7 @@
 
 namespace orvik {
 
-struct AppContext;
+struct DiffScope;
 
 // One side of a comparison: a record and the settings that travel beside it.
 struct DiffSide {
@@ -18,6 +18,6 @@ struct DiffSide {
 // What differs from `a` to `b`, one line per field in the words the windows use:
 // "channel 3 RX 435.12500 -> 435.62500", "PF1 "Squelch Off" -> None". Channels pair up by
 // channel number. A stored value no list shows appears as its number. Empty when equal.
-std::vector<std::string> DocumentDiff(AppContext& ctx, DiffSide a, DiffSide b);
+std::vector<std::string> DocumentDiff(const DiffScope& ctx, DiffSide a, DiffSide b);
 
 } // namespace orvik

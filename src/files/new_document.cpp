@@ -1,19 +1,16 @@
 #include "files/new_document.h"
 
-#include "app/app_context.h"
 #include "codeplug/defaults.h"
 #include "codeplug/models.h"
 #include "files/data_file.h"
+#include "files/file_scope.h"
 
 namespace orvik {
 
-void NewDocument(AppContext& ctx) {
+void NewDocument(const FileScope& ctx) {
     auto& doc = ctx.doc;
     doc.DocumentUntitled = true;
     doc.DocumentPath = "new.dat";
-    ctx.link.TransferKind = kNoTransfer;
-    ctx.link.ReadState = 0;
-    ctx.link.WriteState = 0;
     ctx.chan.CurrentRow = 1;
     ctx.chan.EditColumn = 0;
 

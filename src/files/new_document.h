@@ -2,10 +2,10 @@
 
 namespace orvik {
 
-struct AppContext;
+struct FileScope;
 
 // Resets the document to the coded defaults, then lets the shipped template for the
 // current model and band decide what a new document holds. The result counts as unchanged.
-void NewDocument(AppContext& ctx);
+void NewDocument(const FileScope& ctx);
 
 } // namespace orvik

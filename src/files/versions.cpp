@@ -1,9 +1,9 @@
 #include "files/versions.h"
 
-#include "app/app_context.h"
 #include "files/data_file.h"
+#include "files/file_scope.h"
 #include "platform/ini_file.h"
-#include "shell/language_text.h"
+#include "text/language_text.h"
 
 #include <charconv>
 #include <optional>
@@ -60,14 +60,14 @@ std::string DisplayVersion(const std::string& label) {
     return label.substr(0, 2) + "." + label.substr(label.size() - 2);
 }
 
-std::string VersionMismatchText(const AppContext& ctx, const std::string& software,
+std::string VersionMismatchText(const FileScope& ctx, const std::string& software,
                                 const std::string& other) {
-    return LanguageText(ctx, 9062) + "\r\n" + LanguageText(ctx, 9060) + " " +
-           DisplayVersion(other) + "\r\n" + LanguageText(ctx, 9061) + " " +
-           DisplayVersion(software);
+    return LanguageText(ctx.folder, ctx.lang, 9062) + "\r\n" +
+           LanguageText(ctx.folder, ctx.lang, 9060) + " " + DisplayVersion(other) + "\r\n" +
+           LanguageText(ctx.folder, ctx.lang, 9061) + " " + DisplayVersion(software);
 }
 
-bool SwitchToVersionFor(AppContext& ctx, const std::string& firmware) {
+bool SwitchToVersionFor(const FileScope& ctx, const std::string& firmware) {
     const VersionPair* match = nullptr;
     for (const auto& p : ctx.versions.VersionPairs)
         if (p.firmware == firmware) {
@@ -75,12 +75,13 @@ bool SwitchToVersionFor(AppContext& ctx, const std::string& firmware) {
             break;
         }
     if (!match) {
-        ctx.services.prompter.message(LanguageText(ctx, 9063), Icon::Information, Buttons::Ok);
+        ctx.services.prompter.message(LanguageText(ctx.folder, ctx.lang, 9063), Icon::Information,
+                                      Buttons::Ok);
         return false;
     }
     const auto target = ctx.folder.versionRoot() / match->software / ctx.folder.executableName;
     if (!IsUnchanged(ctx.doc) && !ctx.doc.ChangesMayBeDropped) {
-        switch (ctx.say(ctx.texts.msg.FileModified, Icon::Question, Buttons::YesNoCancel)) {
+        switch (ctx.say(ctx.msg.FileModified, Icon::Question, Buttons::YesNoCancel)) {
         case Answer::Yes:
             if (!SaveOrSaveAs(ctx))
                 return false;
@@ -99,7 +100,7 @@ bool SwitchToVersionFor(AppContext& ctx, const std::string& firmware) {
     return true;
 }
 
-bool OfferVersionSwitch(AppContext& ctx, const std::string& other) {
+bool OfferVersionSwitch(const FileScope& ctx, const std::string& other) {
     const auto& mine = ctx.model.VersionText;
     if (VersionsGoTogether(ctx.versions, mine, other))
         return false;

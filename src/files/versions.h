@@ -7,7 +7,7 @@
 
 namespace orvik {
 
-struct AppContext;
+struct FileScope;
 
 // Reads Version.ini from the folder above the program folder. A missing file, or one
 // whose counts are empty or not whole numbers of at least 1, gives no pairs.
@@ -22,15 +22,15 @@ bool VersionsGoTogether(const VersionInfo& info, const std::string& software,
 std::string DisplayVersion(const std::string& label);
 
 // The Yes/No question shown when a file or radio belongs to another release.
-std::string VersionMismatchText(const AppContext& ctx, const std::string& software,
+std::string VersionMismatchText(const FileScope& ctx, const std::string& software,
                                 const std::string& other);
 
 // Starts the release that goes with `firmware` and ends this process. Unsaved changes
 // are offered for saving first. Returns true once the end of this process was requested.
-bool SwitchToVersionFor(AppContext& ctx, const std::string& firmware);
+bool SwitchToVersionFor(const FileScope& ctx, const std::string& firmware);
 
 // The caller's side of the rule: asks when `other` does not go with the running release
 // and switches on Yes. Returns true when this process is ending.
-bool OfferVersionSwitch(AppContext& ctx, const std::string& other);
+bool OfferVersionSwitch(const FileScope& ctx, const std::string& other);
 
 } // namespace orvik

@@ -8,16 +8,6 @@ uint8_t ClampedByte(int value, int low, int high) {
     return static_cast<uint8_t>(std::clamp(value, low, high));
 }
 
-int HexDigitValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 void PutDigitString(std::span<uint8_t> area, std::string_view digits) {
     std::size_t n = 0;
     for (; n < area.size() && n < digits.size(); ++n) {

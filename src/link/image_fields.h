@@ -1,5 +1,7 @@
 #pragma once
 
+#include "codeplug/number_text.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -22,8 +24,5 @@ std::string DigitStringIn(std::span<const uint8_t> area);
 void PutText(std::span<uint8_t> area, std::string_view text);
 // The bytes before the first 0xFF, or also before the first 0 when `zeroEnds`.
 std::string TextIn(std::span<const uint8_t> area, bool zeroEnds);
-
-// The value of a hexadecimal digit, or -1.
-int HexDigitValue(char c);
 
 } // namespace orvik

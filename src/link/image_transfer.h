@@ -2,11 +2,11 @@
 
 namespace orvik {
 
-struct AppContext;
+struct LinkScope;
 
 // The image steps around a transfer, between the document and the link's radio image.
-void EncodeWorkingIntoImage(AppContext& ctx);
-void DecodeImageIntoWorking(AppContext& ctx);
-void DecodeRadioInfoArea(AppContext& ctx);
+void EncodeWorkingIntoImage(const LinkScope& ctx);
+void DecodeImageIntoWorking(const LinkScope& ctx);
+void DecodeRadioInfoArea(const LinkScope& ctx);
 
 } // namespace orvik

@@ -1,8 +1,8 @@
 #include "link/image_verify.h"
 
-#include "app/app_context.h"
 #include "editors/key_functions.h"
 #include "files/document_diff.h"
+#include "link/link_scope.h"
 #include "link/radio_image_map.h"
 
 #include <cstdio>
@@ -86,7 +86,7 @@ std::vector<ImageMismatch> CompareWrittenImage(const RadioImage& sent, const Rad
     return out;
 }
 
-VerifyFindings VerifyReport(AppContext& ctx, const RadioImage& sent, const RadioImage& held) {
+VerifyFindings VerifyReport(const LinkScope& ctx, const RadioImage& sent, const RadioImage& held) {
     const auto mismatches = CompareWrittenImage(sent, held);
     VerifyFindings found;
     for (const auto& m : mismatches)
@@ -106,7 +106,7 @@ VerifyFindings VerifyReport(AppContext& ctx, const RadioImage& sent, const Radio
     };
     const auto [sentPlug, sentCompanion] = decoded(sent);
     const auto [heldPlug, heldCompanion] = decoded(held);
-    found.fields = DocumentDiff(ctx, {sentPlug, sentCompanion}, {heldPlug, heldCompanion});
+    found.fields = DocumentDiff(ctx.diff, {sentPlug, sentCompanion}, {heldPlug, heldCompanion});
     return found;
 }
 

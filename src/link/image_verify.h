@@ -9,7 +9,7 @@
 
 namespace orvik {
 
-struct AppContext;
+struct LinkScope;
 
 // The bytes a write sends that the radio must then hold as sent: blocks 0..416 and
 // 512..912, less the identity the write echoes back to the radio and the reset setting
@@ -37,6 +37,6 @@ struct VerifyFindings {
     bool matches() const { return addresses.empty(); }
 };
 
-VerifyFindings VerifyReport(AppContext& ctx, const RadioImage& sent, const RadioImage& held);
+VerifyFindings VerifyReport(const LinkScope& ctx, const RadioImage& sent, const RadioImage& held);
 
 } // namespace orvik

@@ -1,8 +1,8 @@
 #include "link/model_check.h"
 
-#include "app/app_context.h"
 #include "codeplug/models.h"
 #include "files/versions.h"
+#include "link/link_scope.h"
 
 namespace orvik {
 namespace {
@@ -18,15 +18,15 @@ std::string normalisedModel(std::string code) {
 
 } // namespace
 
-bool ModelCheckPasses(AppContext& ctx, bool writing) {
+bool ModelCheckPasses(const LinkScope& ctx, bool writing) {
     auto& link = ctx.link;
     link.RadioModel = normalisedModel(link.RadioModel);
     ctx.model.ModelCodeText = normalisedModel(ctx.model.ModelCodeText);
-    const bool versionsGo = VersionsGoTogether(ctx.versions, ctx.model.VersionText,
-                                               link.RadioVersion);
+    const bool versionsGo =
+        VersionsGoTogether(ctx.versions, ctx.model.VersionText, link.RadioVersion);
 
     if (link.RadioModel != ctx.model.ModelCodeText) {
-        ctx.services.prompter.message(ctx.tr(ctx.texts.msg.ModelTypeWrong) + "\r\nPC is " +
+        ctx.services.prompter.message(ctx.tr(ctx.msg.ModelTypeWrong) + "\r\nPC is " +
                                           ModelDisplayName(ctx.model.ModelCodeText) +
                                           "\r\nRadio is " + ModelDisplayName(link.RadioModel),
                                       Icon::Warning, Buttons::Ok);
@@ -37,15 +37,15 @@ bool ModelCheckPasses(AppContext& ctx, bool writing) {
         return false;
     }
     if (BandCodeOfLabel(ctx.model.BandText) != link.RadioBand && writing) {
-        ctx.say(ctx.texts.msg.BandDifferent, Icon::Warning, Buttons::Ok);
+        ctx.say(ctx.msg.BandDifferent, Icon::Warning, Buttons::Ok);
         return false;
     }
     if (writing && link.RadioKilled) {
-        ctx.say(ctx.texts.msg.RadioKilled, Icon::Warning, Buttons::Ok);
+        ctx.say(ctx.msg.RadioKilled, Icon::Warning, Buttons::Ok);
         return false;
     }
     if (writing && link.RadioStunned) {
-        ctx.say(ctx.texts.msg.RadioStunned, Icon::Warning, Buttons::Ok);
+        ctx.say(ctx.msg.RadioStunned, Icon::Warning, Buttons::Ok);
         return false;
     }
     return true;

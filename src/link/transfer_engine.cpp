@@ -1,12 +1,12 @@
 #include "link/transfer_engine.h"
 
-#include "app/app_context.h"
+#include "codeplug/factory_test_data.h"
 #include "codeplug/number_text.h"
 #include "link/image_transfer.h"
+#include "link/link_scope.h"
 #include "link/model_check.h"
 #include "link/packets.h"
 #include "link/password.h"
-#include "testdata/test_data.h"
 
 #include <algorithm>
 
@@ -37,7 +37,7 @@ template <class F> void call(const F& hook, auto&&... args) {
 
 } // namespace
 
-TransferEngine::TransferEngine(AppContext& ctx, SerialPort& port, ReplyTimer& replyTimer,
+TransferEngine::TransferEngine(const LinkScope& ctx, SerialPort& port, ReplyTimer& replyTimer,
                                ReplyTimer& writeStartTimer, TransferHooks hooks)
     : ctx_(ctx), port_(port), replyTimer_(replyTimer), writeStartTimer_(writeStartTimer),
       hooks_(std::move(hooks)) {
@@ -74,7 +74,7 @@ void TransferEngine::startRead() {
     if (!preparePort())
         return abandon();
     port_.close();
-    if (ctx_.say(ctx_.texts.msg.ReadConfirm, Icon::Question, Buttons::OkCancel) != Answer::Ok)
+    if (ctx_.say(ctx_.msg.ReadConfirm, Icon::Question, Buttons::OkCancel) != Answer::Ok)
         return abandon();
     ResetTransferArea(link.image);
     call(hooks_.openProgress, kReadTransfer);
@@ -109,7 +109,7 @@ void TransferEngine::writeStartTimerExpired() {
     if (ctx_.link.TransferKind != kNoTransfer)
         return;
     if (ctx_.doc.working.ChannelCount <= 0) {
-        ctx_.say(ctx_.texts.msg.OneChannelNeeded, Icon::Warning, Buttons::Ok);
+        ctx_.say(ctx_.msg.OneChannelNeeded, Icon::Warning, Buttons::Ok);
         return call(hooks_.finished, false);
     }
     auto& link = ctx_.link;
@@ -117,7 +117,7 @@ void TransferEngine::writeStartTimerExpired() {
     link.WriteState = 0;
     if (!preparePort())
         return abandon();
-    if (ctx_.say(ctx_.texts.msg.WriteConfirm, Icon::Question, Buttons::OkCancel) != Answer::Ok) {
+    if (ctx_.say(ctx_.msg.WriteConfirm, Icon::Question, Buttons::OkCancel) != Answer::Ok) {
         port_.close();
         return abandon();
     }
@@ -163,7 +163,7 @@ bool TransferEngine::preparePort() {
 bool TransferEngine::openPort() {
     if (port_.open(ctx_.settings.CommPort))
         return true;
-    const auto& msg = ctx_.texts.msg;
+    const auto& msg = ctx_.msg;
     const PortError error = port_.lastError();
     const TextTable& reason = ctx_.settings.CommPort.empty()              ? msg.PortNotChosen
                               : error.kind == PortError::Kind::NotFound   ? msg.PortNotFound
@@ -474,7 +474,7 @@ void TransferEngine::timedOut() {
     }
     if (kind == kInfoTransfer && s != 4) {
         link.LinkArmed = false;
-        ctx_.say(ctx_.texts.msg.CheckConnection, Icon::Question, Buttons::Ok);
+        ctx_.say(ctx_.msg.CheckConnection, Icon::Question, Buttons::Ok);
         return end(false);
     }
     askRetry();
@@ -483,7 +483,7 @@ void TransferEngine::timedOut() {
 void TransferEngine::askRetry() {
     ctx_.link.LinkArmed = false;
     replyTimer_.stop();
-    if (ctx_.say(ctx_.texts.msg.CheckConnection, Icon::Question, Buttons::OkCancel) == Answer::Ok)
+    if (ctx_.say(ctx_.msg.CheckConnection, Icon::Question, Buttons::OkCancel) == Answer::Ok)
         restart();
     else
         end(false);
@@ -516,15 +516,15 @@ void TransferEngine::end(bool success) {
         ctx_.doc.DocumentUntitled = true;
         call(hooks_.documentReplaced);
         ctx_.model.QuietRangeCheck = 0;
-        ctx_.say(ctx_.texts.msg.ReadCompleted, Icon::Information, Buttons::Ok);
+        ctx_.say(ctx_.msg.ReadCompleted, Icon::Information, Buttons::Ok);
     } else if (success && kind == kInfoTransfer) {
         DecodeRadioInfoArea(ctx_);
         call(hooks_.showRadioInfo);
     } else if (success && kind == kWriteTransfer) {
         if (announce_)
-            ctx_.say(ctx_.texts.msg.WriteCompleted, Icon::Information, Buttons::Ok);
+            ctx_.say(ctx_.msg.WriteCompleted, Icon::Information, Buttons::Ok);
     } else if (kind == kWriteTransfer && radioChanged_) {
-        ctx_.say(ctx_.texts.msg.WriteIncomplete, Icon::Warning, Buttons::Ok);
+        ctx_.say(ctx_.msg.WriteIncomplete, Icon::Warning, Buttons::Ok);
     }
     call(hooks_.finished, success);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "codeplug/factory_test_data.h"
+#include "link/link_scope.h"
 #include "link/serial_port.h"
-#include "testdata/test_data.h"
 
 #include <cstdint>
 #include <functional>
@@ -10,8 +11,6 @@
 #include <string>
 
 namespace orvik {
-
-struct AppContext;
 
 // What the windows (or the command line) do around a transfer. Every hook may be empty.
 struct TransferHooks {
@@ -35,7 +34,7 @@ struct TransferHooks {
 // Event driven: it reacts to the port and the timers and never waits.
 class TransferEngine {
   public:
-    TransferEngine(AppContext& ctx, SerialPort& port, ReplyTimer& replyTimer,
+    TransferEngine(const LinkScope& ctx, SerialPort& port, ReplyTimer& replyTimer,
                    ReplyTimer& writeStartTimer, TransferHooks hooks = {});
     ~TransferEngine();
     TransferEngine(const TransferEngine&) = delete;
@@ -81,7 +80,7 @@ class TransferEngine {
     void end(bool success);
     int& state();
 
-    AppContext& ctx_;
+    LinkScope ctx_;
     SerialPort& port_;
     ReplyTimer& replyTimer_;
     ReplyTimer& writeStartTimer_;

@@ -1,14 +1,14 @@
 #include "link/write_run.h"
 
-#include "app/app_context.h"
-#include "files/radio_backup.h"
+#include "link/link_scope.h"
+#include "link/radio_backup.h"
 #include "link/transfer_engine.h"
 
 #include <utility>
 
 namespace orvik {
 
-WriteRun::WriteRun(AppContext& ctx, TransferEngine& engine, Defer defer,
+WriteRun::WriteRun(const LinkScope& ctx, TransferEngine& engine, Defer defer,
                    std::function<std::tm()> localNow)
     : ctx_(ctx), engine_(engine), defer_(std::move(defer)), localNow_(std::move(localNow)) {}
 
@@ -80,9 +80,9 @@ void WriteRun::finish(WriteOutcome::Failed failed) {
         done(outcome_);
 }
 
-std::optional<RunReport> WriteRunReport(const AppContext& ctx, const WritePlan& plan,
+std::optional<RunReport> WriteRunReport(const LinkScope& ctx, const WritePlan& plan,
                                         const WriteOutcome& outcome, std::size_t fieldLines) {
-    const auto& t = ctx.texts.writeRun;
+    const auto& t = ctx.writeRun;
     using Failed = WriteOutcome::Failed;
     RunReport r;
     switch (outcome.failed) {
@@ -103,7 +103,7 @@ std::optional<RunReport> WriteRunReport(const AppContext& ctx, const WritePlan& 
         return std::nullopt;
     // One paragraph per step, so the answer to each stands apart.
     auto paragraph = [&r](const std::string& text) { r.text += "\n\n" + text; };
-    r.text = ctx.tr(ctx.texts.msg.WriteCompleted);
+    r.text = ctx.tr(ctx.msg.WriteCompleted);
     if (!outcome.backupFile.empty())
         paragraph(ctx.tr(t.BackupKept) + "\n" + outcome.backupFile.string());
     if (outcome.failed == Failed::VerifyRead) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/image_verify.h"
+#include "link/link_scope.h"
 #include "link/radio_image.h"
 #include "platform/prompter.h"
 
@@ -12,7 +13,6 @@
 
 namespace orvik {
 
-struct AppContext;
 class TransferEngine;
 
 // What the user asked to happen around a write.
@@ -43,7 +43,7 @@ class WriteRun {
   public:
     // `defer` runs a step once the transfer that ended has unwound; `localNow` names backups.
     using Defer = std::function<void(std::function<void()>)>;
-    WriteRun(AppContext& ctx, TransferEngine& engine, Defer defer,
+    WriteRun(const LinkScope& ctx, TransferEngine& engine, Defer defer,
              std::function<std::tm()> localNow);
 
     // Does nothing while a transfer runs. `done` gets the outcome once the last step ends.
@@ -58,7 +58,7 @@ class WriteRun {
     void startWrite();
     void finish(WriteOutcome::Failed failed = WriteOutcome::Failed::Nothing);
 
-    AppContext& ctx_;
+    LinkScope ctx_;
     TransferEngine& engine_;
     Defer defer_;
     std::function<std::tm()> localNow_;
@@ -75,7 +75,7 @@ struct RunReport {
     std::string text;
     Icon icon = Icon::Information;
 };
-std::optional<RunReport> WriteRunReport(const AppContext& ctx, const WritePlan& plan,
+std::optional<RunReport> WriteRunReport(const LinkScope& ctx, const WritePlan& plan,
                                         const WriteOutcome& outcome, std::size_t fieldLines = 8);
 
 } // namespace orvik

@@ -10,12 +10,13 @@
 #include "radiosim/demo_memory.h"
 #include "shell/program_options.h"
 #include "shell/qt/frm_main.h"
+#include "shell/qt/frm_pass_word.h"
 #include "shell/qt/qt_translations.h"
 #include "shell/qt/standard_editors.h"
 #include "shell/qt/system_date.h"
 #include "shell/startup.h"
-#include "shell/text_table.h"
 #include "shell/user_program_folder.h"
+#include "text/text_table.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -106,7 +107,10 @@ int main(int argc, char** argv) {
     orvik::QtReleaseLauncher launcher;
     orvik::AppContext ctx(folder, {prompter, launcher, listPorts});
     ctx.services.shortDate = orvik::SystemShortDate;
-    prompter.setContext(ctx);
+    prompter.setTexts(ctx.lang, ctx.texts.msg);
+    prompter.setPasswordWindow([&ctx](const std::string& current, QWidget* parent) {
+        return orvik::FrmPassWord::Ask(ctx, current, parent);
+    });
 
     std::unique_ptr<orvik::frmMain> window;
     orvik::StartUp(ctx, {.createMainWindow =

@@ -1,8 +1,8 @@
 #include "print/channel_section.h"
 
-#include "app/app_context.h"
 #include "channels/channel_cell_text.h"
 #include "channels/channel_columns.h"
+#include "print/print_scope.h"
 #include "print/print_texts.h"
 
 #include <algorithm>
@@ -21,7 +21,7 @@ struct Item {
     std::string value;
 };
 
-ReportLine twoItems(const AppContext& ctx, const Item& left, const Item* right) {
+ReportLine twoItems(const PrintScope& ctx, const Item& left, const Item* right) {
     ReportLine line{{{kLabelX[0], ctx.tr(*left.caption)}, {kValueX[0], left.value}}};
     if (right) {
         line.cells.push_back({kLabelX[1], ctx.tr(*right->caption)});
@@ -30,12 +30,12 @@ ReportLine twoItems(const AppContext& ctx, const Item& left, const Item* right) 
     return line;
 }
 
-ReportBlock channelBlock(AppContext& ctx, const ChannelRecord& rec) {
-    const ChannelTexts& t = ctx.texts.chan;
+ReportBlock channelBlock(const PrintScope& ctx, const ChannelRecord& rec) {
+    const ChannelTexts& t = ctx.chanTexts;
     const auto& label = t.DetailLabels;
     const auto& check = t.DetailChecks;
     auto text = [&](int column) { return ChannelCellText(ctx, column, rec); };
-    auto onOff = [&](int value) { return ctx.tr(OnOffText(ctx.texts.print, value)); };
+    auto onOff = [&](int value) { return ctx.tr(OnOffText(ctx.print, value)); };
     const int n = rec.ChannelNumber;
     ReportBlock block;
     block.lines.push_back(
@@ -59,8 +59,8 @@ ReportBlock channelBlock(AppContext& ctx, const ChannelRecord& rec) {
 
 } // namespace
 
-ReportSection ChannelSection(AppContext& ctx) {
-    ReportSection section{ctx.tr(ctx.texts.print.ChannelHeading), {}, kChannelsPerPage};
+ReportSection ChannelSection(const PrintScope& ctx) {
+    ReportSection section{ctx.tr(ctx.print.ChannelHeading), {}, kChannelsPerPage};
     const CodePlug& plug = ctx.doc.working;
     const int count = std::clamp<int>(plug.ChannelCount, 0, kMaxChannels);
     std::vector<const ChannelRecord*> channels;

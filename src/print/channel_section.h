@@ -4,10 +4,10 @@
 
 namespace orvik {
 
-struct AppContext;
+struct PrintScope;
 
 // Every channel of the document in ascending number, eight at most to a page, each with
 // the captions and value texts of the channel windows.
-ReportSection ChannelSection(AppContext& ctx);
+ReportSection ChannelSection(const PrintScope& ctx);
 
 } // namespace orvik

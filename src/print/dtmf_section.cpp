@@ -1,19 +1,19 @@
 #include "print/dtmf_section.h"
 
-#include "app/app_context.h"
 #include "editors/dtmf_values.h"
 #include "editors/list_values.h"
+#include "print/print_scope.h"
 #include "print/print_texts.h"
 #include "print/record_text_utf8.h"
 #include "print/section_rows.h"
 
 namespace orvik {
 
-ReportSection DtmfSection(const AppContext& ctx) {
-    const DtmfTexts& t = ctx.texts.dtmf;
+ReportSection DtmfSection(const PrintScope& ctx) {
+    const DtmfTexts& t = ctx.dtmf;
     const DtmfSettings& d = ctx.doc.working.Dtmf;
     const std::string& off = ctx.tr(t.Off);
-    ReportSection s{ctx.tr(ctx.texts.print.DtmfHeading), {}};
+    ReportSection s{ctx.tr(ctx.print.DtmfHeading), {}};
     auto add = [&](const TextTable& caption, std::string value) {
         s.blocks.push_back(Row(ctx.tr(caption), std::move(value)));
     };
@@ -29,7 +29,7 @@ ReportSection DtmfSection(const AppContext& ctx) {
     add(t.StarHashTone, atIndex(DigitToneEntries(off), d.StarHashTone));
     add(t.FirstDigitTime, atIndex(DigitToneEntries(off), d.FirstDigitTime));
     // The box shows ticked for any value but 0.
-    add(t.DtmfSideTone, ctx.tr(OnOffText(ctx.texts.print, d.DtmfSideTone != 0 ? 1 : 0)));
+    add(t.DtmfSideTone, ctx.tr(OnOffText(ctx.print, d.DtmfSideTone != 0 ? 1 : 0)));
     add(t.BeginOfTx, Latin1ToUtf8(DtmfShown(d.BeginOfTxDtmf.value())));
     add(t.EndOfTx, Latin1ToUtf8(DtmfShown(d.EndOfTxDtmf.value())));
     s.blocks.push_back(Row(std::vector<ReportCell>{}));

@@ -4,10 +4,10 @@
 
 namespace orvik {
 
-struct AppContext;
+struct PrintScope;
 
 // The DTMF timing and codes as the DTMF window shows them (with * and #), then the sixteen
 // rows of its autodial memory grid.
-ReportSection DtmfSection(const AppContext& ctx);
+ReportSection DtmfSection(const PrintScope& ctx);
 
 } // namespace orvik

@@ -1,23 +1,23 @@
 #include "print/function_section.h"
 
-#include "app/app_context.h"
 #include "editors/opt_features_values.h"
+#include "print/print_scope.h"
 #include "print/print_texts.h"
 #include "print/section_rows.h"
 
 namespace orvik {
 
-ReportSection FunctionSection(const AppContext& ctx) {
-    const OptFeaturesTexts& t = ctx.texts.opt;
+ReportSection FunctionSection(const PrintScope& ctx) {
+    const OptFeaturesTexts& t = ctx.opt;
     const CodePlug& plug = ctx.doc.working;
     const OptionalFeatures& o = plug.Options;
     auto caption = [&](auto control) { return ctx.tr(Caption(t, control)); };
     auto list = [&](OptList l) { return OptValueText(l, OptListValue(l, plug), t, ctx.lang); };
-    auto onOff = [&](int value) { return ctx.tr(OnOffText(ctx.texts.print, value)); };
+    auto onOff = [&](int value) { return ctx.tr(OnOffText(ctx.print, value)); };
     // Ticked means AlertAllowed 0, so the lock reads the stored value the other way round.
     const int alertLocked = 1 - ctx.doc.workingCompanion.AlertAllowed;
 
-    ReportSection s{ctx.tr(ctx.texts.print.FunctionHeading), {}};
+    ReportSection s{ctx.tr(ctx.print.FunctionHeading), {}};
     auto add = [&](ReportBlock block) { s.blocks.push_back(std::move(block)); };
     auto twoLists = [&](OptList left, OptList right) {
         add(Row(caption(left), list(left), caption(right), list(right)));

@@ -4,10 +4,10 @@
 
 namespace orvik {
 
-struct AppContext;
+struct PrintScope;
 
 // The general operating settings with the Function Setup window's captions and list texts,
 // and the On/Off texts of the stored check values.
-ReportSection FunctionSection(const AppContext& ctx);
+ReportSection FunctionSection(const PrintScope& ctx);
 
 } // namespace orvik

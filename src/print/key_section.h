@@ -4,9 +4,9 @@
 
 namespace orvik {
 
-struct AppContext;
+struct PrintScope;
 
 // The four programmable keys, each with the function its list shows.
-ReportSection KeySection(const AppContext& ctx);
+ReportSection KeySection(const PrintScope& ctx);
 
 } // namespace orvik

@@ -1,11 +1,11 @@
 #include "print/report_sections.h"
 
-#include "app/app_context.h"
 #include "editors/radio_info_rows.h"
 #include "print/channel_section.h"
 #include "print/dtmf_section.h"
 #include "print/function_section.h"
 #include "print/key_section.h"
+#include "print/print_scope.h"
 #include "print/record_text_utf8.h"
 #include "print/scan_section.h"
 #include "print/section_rows.h"
@@ -49,8 +49,8 @@ std::optional<PrintSelection> SectionsByName(std::string_view list) {
     }
 }
 
-ReportHeader MakeReportHeader(const AppContext& ctx, std::string dateTime) {
-    const PrintTexts& t = ctx.texts.print;
+ReportHeader MakeReportHeader(const PrintScope& ctx, std::string dateTime) {
+    const PrintTexts& t = ctx.print;
     ReportHeader h;
     h.title = ctx.tr(t.Title);
     h.dateTime = std::move(dateTime);
@@ -60,15 +60,15 @@ ReportHeader MakeReportHeader(const AppContext& ctx, std::string dateTime) {
     return h;
 }
 
-ReportSection MessageSection(const AppContext& ctx) {
-    ReportSection s{ctx.tr(ctx.texts.emb.Caption), {}};
+ReportSection MessageSection(const PrintScope& ctx) {
+    ReportSection s{ctx.tr(ctx.emb.Caption), {}};
     s.blocks.push_back(Row({{kMessageX, shownLine(ctx.doc.working.MessageLine1)}}));
     s.blocks.push_back(Row({{kMessageX, shownLine(ctx.doc.working.MessageLine2)}}));
     return s;
 }
 
-ReportSection RadioInfoSection(const AppContext& ctx) {
-    const EmbMsgTexts& t = ctx.texts.emb;
+ReportSection RadioInfoSection(const PrintScope& ctx) {
+    const EmbMsgTexts& t = ctx.emb;
     ReportSection s{ctx.tr(t.Caption), {}};
     for (const RadioInfoRow& r : kRadioInfoRows) {
         std::string caption = ctx.tr(t.*r.caption);
@@ -79,7 +79,7 @@ ReportSection RadioInfoSection(const AppContext& ctx) {
     return s;
 }
 
-std::vector<ReportSection> ComposeSections(AppContext& ctx, const PrintSelection& ticked) {
+std::vector<ReportSection> ComposeSections(const PrintScope& ctx, const PrintSelection& ticked) {
     std::vector<ReportSection> out;
     if (ticked[kPrintChannels])
         out.push_back(ChannelSection(ctx));

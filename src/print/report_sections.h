@@ -10,7 +10,7 @@
 
 namespace orvik {
 
-struct AppContext;
+struct PrintScope;
 
 // The sections by check box index of the print list, as the user ticks them.
 enum PrintSection : std::size_t {
@@ -28,14 +28,14 @@ using PrintSelection = std::array<bool, 7>;
 // radio-info); an empty list names them all. Nothing when a name is unknown.
 std::optional<PrintSelection> SectionsByName(std::string_view list);
 
-ReportHeader MakeReportHeader(const AppContext& ctx, std::string dateTime);
+ReportHeader MakeReportHeader(const PrintScope& ctx, std::string dateTime);
 
 // The ticked sections in the order the report prints them, each from the same texts and
 // values its editor shows, in the current language. Reads the document, never changes it
 // (the context is not const only because the shared text functions take it so).
-std::vector<ReportSection> ComposeSections(AppContext& ctx, const PrintSelection& ticked);
+std::vector<ReportSection> ComposeSections(const PrintScope& ctx, const PrintSelection& ticked);
 
-ReportSection MessageSection(const AppContext& ctx);
-ReportSection RadioInfoSection(const AppContext& ctx);
+ReportSection MessageSection(const PrintScope& ctx);
+ReportSection RadioInfoSection(const PrintScope& ctx);
 
 } // namespace orvik

@@ -1,16 +1,16 @@
 #include "print/scan_section.h"
 
-#include "app/app_context.h"
 #include "editors/scan_values.h"
+#include "print/print_scope.h"
 #include "print/print_texts.h"
 #include "print/section_rows.h"
 
 namespace orvik {
 
-ReportSection ScanSection(const AppContext& ctx) {
-    const ScanTexts& t = ctx.texts.scan;
+ReportSection ScanSection(const PrintScope& ctx) {
+    const ScanTexts& t = ctx.scan;
     const ScanSettings& scan = ctx.doc.working.Scan;
-    ReportSection s{ctx.tr(ctx.texts.print.ScanHeading), {}};
+    ReportSection s{ctx.tr(ctx.print.ScanHeading), {}};
     auto add = [&](const TextTable& caption, std::string value) {
         s.blocks.push_back(Row(ctx.tr(caption), std::move(value)));
     };

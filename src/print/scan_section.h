@@ -4,10 +4,10 @@
 
 namespace orvik {
 
-struct AppContext;
+struct PrintScope;
 
 // The scan settings as the scan window's lists show them, the priority channel of every
 // group included, though the window shows only the first.
-ReportSection ScanSection(const AppContext& ctx);
+ReportSection ScanSection(const PrintScope& ctx);
 
 } // namespace orvik

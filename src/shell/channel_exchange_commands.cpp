@@ -32,7 +32,7 @@ bool ExportChannels(AppContext& ctx) {
     const auto file = ctx.services.prompter.saveFileName(suggested.string(), ctx.tr(t.FileFilter));
     if (!file)
         return false;
-    if (const auto ec = WriteChannelsCsvFile(ctx, ctx.doc.working, *file)) {
+    if (const auto ec = WriteChannelsCsvFile(ctx.doc.working, *file)) {
         ctx.services.prompter.message(FillIn(ctx.tr(t.CannotWrite), {*file, ec.message()}),
                                       Icon::Warning, Buttons::Ok);
         return false;

@@ -2,13 +2,13 @@
 
 #include "app/app_context.h"
 #include "channels/batch_items.h"
+#include "codeplug/factory_test_data.h"
 #include "codeplug/models.h"
 #include "files/new_document.h"
 #include "files/versions.h"
 #include "link/ports.h"
 #include "platform/decimal_point.h"
 #include "shell/settings_files.h"
-#include "testdata/test_data.h"
 
 namespace orvik {
 namespace {

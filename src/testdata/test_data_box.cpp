@@ -1,6 +1,6 @@
 #include "testdata/test_data_box.h"
 
-#include "link/image_fields.h"
+#include "codeplug/number_text.h"
 
 #include <cstdio>
 

@@ -1,21 +1,21 @@
 #include "testdata/test_data_files.h"
 
-#include "app/app_context.h"
 #include "platform/file_io.h"
+#include "testdata/test_data_scope.h"
 
 namespace orvik {
 
-std::string TestDataFileFilter(const AppContext& ctx) {
-    return ctx.tr(ctx.texts.testData.FileFilter) + " (*.ted)";
+std::string TestDataFileFilter(const TestDataScope& ctx) {
+    return ctx.tr(ctx.testData.FileFilter) + " (*.ted)";
 }
 
-std::filesystem::path SuggestedTestDataFile(const AppContext& ctx) {
+std::filesystem::path SuggestedTestDataFile(const TestDataScope& ctx) {
     if (ctx.doc.DocumentUntitled)
         return "untitled.ted";
     return TedPath(ctx.doc.DocumentPath);
 }
 
-bool LoadTestDataFile(AppContext& ctx, TestItems& items) {
+bool LoadTestDataFile(const TestDataScope& ctx, TestItems& items) {
     const auto name = ctx.services.prompter.openFileName(TestDataFileFilter(ctx));
     if (!name)
         return false;
@@ -23,16 +23,16 @@ bool LoadTestDataFile(AppContext& ctx, TestItems& items) {
     case TedRead::Ok:
         return true;
     case TedRead::WrongSize:
-        ctx.say(ctx.texts.msg.FileVersionError, Icon::Warning);
+        ctx.say(ctx.msg.FileVersionError, Icon::Warning);
         return false;
     case TedRead::Unreadable:
         break;
     }
-    ctx.say(ctx.texts.msg.FileError, Icon::Warning);
+    ctx.say(ctx.msg.FileError, Icon::Warning);
     return false;
 }
 
-bool SaveTestDataFile(AppContext& ctx, const TestItems& items) {
+bool SaveTestDataFile(const TestDataScope& ctx, const TestItems& items) {
     auto& prompter = ctx.services.prompter;
     const auto name =
         prompter.saveFileName(SuggestedTestDataFile(ctx).string(), TestDataFileFilter(ctx), true);
@@ -43,17 +43,17 @@ bool SaveTestDataFile(AppContext& ctx, const TestItems& items) {
     if (std::filesystem::exists(file, ec)) {
         // Only test data is ever replaced: a data file picked by mistake stays whole.
         if (std::filesystem::file_size(file, ec) != kTedFileSize) {
-            ctx.say(ctx.texts.msg.FileVersionError, Icon::Warning);
+            ctx.say(ctx.msg.FileVersionError, Icon::Warning);
             return false;
         }
         const auto question =
-            "\"" + file.filename().string() + "\"" + ctx.tr(ctx.texts.msg.FileOverwrite);
+            "\"" + file.filename().string() + "\"" + ctx.tr(ctx.msg.FileOverwrite);
         if (prompter.message(question, Icon::Question, Buttons::OkCancel) != Answer::Ok)
             return false;
     }
     if (WriteFileWhole(file, TedFileBytes(items)))
         return true;
-    ctx.say(ctx.texts.msg.FileError, Icon::Warning);
+    ctx.say(ctx.msg.FileError, Icon::Warning);
     return false;
 }
 

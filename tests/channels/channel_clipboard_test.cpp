@@ -59,7 +59,7 @@ TEST_F(ChannelClipboard, ChangesOfTheTableRevalidateThePriorityChannels) {
     CutChannel(ctx, 2);
     EXPECT_EQ(plug().Scan.PriorityChannels[0], 1);
     int asked = 0;
-    ctx.windows.channelTableChanged = [&] { return ++asked, true; };
+    ctx.chan.views.channelTableChanged = [&] { return ++asked, true; };
     PasteChannel(ctx, 4); // a new channel
     PasteChannel(ctx, 4); // overwritten: the table is the same
     DeleteChannel(ctx, 4);

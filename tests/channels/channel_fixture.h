@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/app_context.h"
+#include "app/texts.h"
 #include "channels/channel_ops.h"
-#include "shell/main_texts.h"
 #include "support/fakes.h"
 
 #include <gtest/gtest.h>

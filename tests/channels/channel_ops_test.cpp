@@ -98,7 +98,7 @@ TEST_F(ChannelOps, ChangesOfTheTableRevalidateThePriorityChannelsWithoutAScanWin
 
     // An open scan window does it itself.
     int asked = 0;
-    ctx.windows.channelTableChanged = [&] { return ++asked, true; };
+    ctx.chan.views.channelTableChanged = [&] { return ++asked, true; };
     plug().Scan.PriorityChannels[0] = 7;
     EditChannelCell(ctx, 1, 7, kColRxFrequency, "441", true);
     EditChannelCell(ctx, 1, 1, kColRxFrequency, "", true);
@@ -106,7 +106,7 @@ TEST_F(ChannelOps, ChangesOfTheTableRevalidateThePriorityChannelsWithoutAScanWin
     EXPECT_EQ(plug().Scan.PriorityChannels[0], 7);
 
     // Without it the rule applies again.
-    ctx.windows.channelTableChanged = [&] { return false; };
+    ctx.chan.views.channelTableChanged = [&] { return false; };
     EditChannelCell(ctx, 1, 7, kColRxFrequency, "", true);
     EXPECT_EQ(plug().Scan.PriorityChannels[0], 2);
 }

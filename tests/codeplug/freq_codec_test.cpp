@@ -1,8 +1,10 @@
 #include "codeplug/freq_codec.h"
 
+#include "channels/freq_messages.h"
+
 #include "app/app_context.h"
+#include "app/texts.h"
 #include "codeplug/models.h"
-#include "shell/main_texts.h"
 #include "support/fakes.h"
 
 #include <gtest/gtest.h>
@@ -167,11 +169,21 @@ TEST_F(FreqCodec, CheckFreqValueClampsAndWarnsOnceWhenAsked) {
     }
 }
 
-TEST_F(FreqCodec, ClampFreqWarnAndOutOfRangeDefaultGiveTheirValues) {
-    EXPECT_EQ(ClampFreqWarn(ctx, 435.125, true), 435.125);
-    EXPECT_EQ(ClampFreqWarn(ctx, 500, true), 480);
-    EXPECT_EQ(OutOfRangeDefault(ctx, true), 400);
-    EXPECT_EQ(outOfRangeWarnings(), 2);
+TEST_F(FreqCodec, TheCodecSaysWhatItDidAndShowsNothing) {
+    struct Case {
+        const char* value;
+        const char* text;
+        bool clamped;
+    };
+    for (const auto& c : {Case{"435.125", "435.12500", false}, Case{"500", "480.00000", true},
+                          Case{"abc", "400.00000", true}}) {
+        const CheckedFreq checked = CheckFreq(ctx.model, c.value);
+        EXPECT_EQ(checked.text, c.text) << c.value;
+        EXPECT_EQ(checked.clamped, c.clamped) << c.value;
+    }
+    EXPECT_EQ(FreqStoredText(ctx.model, "ABCDEFGH").notNumeric, true);
+    EXPECT_EQ(FreqStoredText(ctx.model, "43512500").text, "435.12500");
+    EXPECT_TRUE(prompter.shown.empty());
 }
 
 TEST_F(FreqCodec, WarningSpeaksTheCurrentLanguage) {

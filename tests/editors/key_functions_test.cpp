@@ -1,6 +1,6 @@
 #include "editors/key_functions.h"
 
-#include "shell/texts.h"
+#include "app/texts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "editors/opt_features_values.h"
 
-#include "shell/texts.h"
+#include "app/texts.h"
 
 #include <gtest/gtest.h>
 

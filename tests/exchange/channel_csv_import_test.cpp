@@ -160,7 +160,7 @@ TEST_F(ChannelCsvReplace, ReplacingAllRemovesTheRestButNotARefusedRowsChannel) {
     int tableChanges = 0;
     std::vector<int> redrawn;
     int detailShown = 0;
-    ctx.windows.channelTableChanged = [&] { return ++tableChanges, false; };
+    ctx.chan.views.channelTableChanged = [&] { return ++tableChanges, false; };
     ctx.chan.views.reShowGrid = [&](int position) { redrawn.push_back(position); };
     ctx.chan.views.SetGridEditData = [&] { ++detailShown; };
 

@@ -56,7 +56,7 @@ TEST_F(ChannelCsvRoundTrip, ExportThenImportGivesTheSameChannels) {
     makeDocument();
     const CodePlug before = plug();
     ASSERT_EQ(before.ChannelCount, 15);
-    const std::string text = ExportChannelsCsv(ctx, plug());
+    const std::string text = ExportChannelsCsv(plug());
     // The import speaks to the channel fields in the current language.
     for (const int language : {kEnglish, kChinese}) {
         ctx.lang.LanguageIndex = language;
@@ -75,7 +75,7 @@ TEST_F(ChannelCsvRoundTrip, ExportThenImportGivesTheSameChannels) {
         EXPECT_EQ(plug().ChannelCount, before.ChannelCount);
         EXPECT_EQ(plug().Channels, before.Channels) << language;
         plug() = before;
-        EXPECT_EQ(ExportChannelsCsv(ctx, plug()), text);
+        EXPECT_EQ(ExportChannelsCsv(plug()), text);
         EXPECT_TRUE(prompter.shown.empty());
     }
 }
@@ -84,7 +84,7 @@ TEST_F(ChannelCsvRoundTrip, RowsSpellEachModeAsTheLayoutDoes) {
     makeDocument();
     // Entries out of number order still export in number order.
     std::swap(plug().Channels[0], plug().Channels[14]);
-    const std::string text = ExportChannelsCsv(ctx, plug());
+    const std::string text = ExportChannelsCsv(plug());
     std::vector<std::string> lines;
     for (std::size_t at = 0; at < text.size();) {
         const auto end = text.find("\r\n", at);

@@ -1,7 +1,7 @@
 #include "files/document_diff.h"
 
 #include "app/app_context.h"
-#include "shell/main_texts.h"
+#include "app/texts.h"
 #include "support/fakes.h"
 #include "support/plug_files.h"
 

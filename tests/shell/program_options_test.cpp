@@ -1,6 +1,6 @@
 #include "shell/program_options.h"
 
-#include "shell/text_table.h"
+#include "text/text_table.h"
 
 #include <gtest/gtest.h>
 

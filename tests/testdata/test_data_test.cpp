@@ -1,4 +1,4 @@
-#include "testdata/test_data.h"
+#include "codeplug/factory_test_data.h"
 
 #include "files/data_file.h"
 #include "files/new_document.h"

@@ -1,12 +1,13 @@
 #include "channels/qt/frm_ch_batch.h"
 
-#include "app/app_context.h"
+#include "channels/channel_scope.h"
+#include "channels/freq_messages.h"
 #include "codeplug/freq_codec.h"
 #include "codeplug/number_text.h"
 #include "codeplug/tone_lists.h"
 #include "platform/qt/text_box_filter.h"
 #include "platform/trap_errors.h"
-#include "shell/language_text.h"
+#include "text/language_text.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -78,7 +79,7 @@ template <class W> W* FrmCHBatch::captioned(W* control, int number) {
     return control;
 }
 
-FrmCHBatch::FrmCHBatch(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+FrmCHBatch::FrmCHBatch(const BatchScope& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     setObjectName(QStringLiteral("FrmCHBatch"));
     setModal(true);
     panels_ = new QStackedWidget(this);
@@ -116,7 +117,7 @@ FrmCHBatch::FrmCHBatch(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_
 }
 
 QString FrmCHBatch::text(int number) const {
-    return QString::fromStdString(LanguageText(ctx_, number));
+    return QString::fromStdString(LanguageText(ctx_.folder, ctx_.lang, number));
 }
 
 // --- Building -----------------------------------------------------------------------------
@@ -314,7 +315,7 @@ void FrmCHBatch::connectRules() {
 // --- Public operations --------------------------------------------------------------------
 
 void FrmCHBatch::InitShowList() {
-    const auto none = ctx_.tr(ctx_.texts.chan.None);
+    const auto none = ctx_.tr(ctx_.chanTexts.None);
     QStringList tones;
     for (const auto& t : ToneChoiceList(none))
         tones.push_back(QString::fromStdString(t));

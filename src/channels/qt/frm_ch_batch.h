@@ -1,6 +1,7 @@
 #pragma once
 
 #include "channels/batch_apply.h"
+#include "channels/channel_scope.h"
 
 #include <QDialog>
 #include <array>
@@ -20,14 +21,12 @@ class QWidget;
 
 namespace orvik {
 
-struct AppContext;
-
 // Sets chosen settings of a range of channels in one step. Which settings take part is
 // the user's lasting choice of edit items, kept in "BatchFun.ini"; the dialog changes the
 // working code plug's channels directly and the open channel windows redraw after.
 class FrmCHBatch : public QDialog {
   public:
-    explicit FrmCHBatch(AppContext& ctx, QWidget* parent = nullptr);
+    explicit FrmCHBatch(const BatchScope& ctx, QWidget* parent = nullptr);
 
     void InitShowList();
     void ChangShowByLanguage();
@@ -48,7 +47,7 @@ class FrmCHBatch : public QDialog {
     BatchSettings settings() const;
     QString text(int number) const;
 
-    AppContext& ctx_;
+    BatchScope ctx_;
     QStackedWidget* panels_;
     QWidget* Frame1;
     QWidget* Frame2;

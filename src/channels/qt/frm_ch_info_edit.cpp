@@ -1,17 +1,15 @@
 #include "channels/qt/frm_ch_info_edit.h"
 
-#include "app/app_context.h"
 #include "channels/channel_cell_text.h"
 #include "channels/channel_ops.h"
+#include "channels/channel_scope.h"
 #include "channels/detail_check_boxes.h"
-#include "channels/qt/frm_comm_ch_info.h"
 #include "platform/qt/dialog_layout.h"
 #include "platform/qt/mdi_close.h"
 #include "platform/qt/table_text.h"
 #include "platform/qt/text_box_filter.h"
 #include "platform/qt/twips.h"
 #include "platform/trap_errors.h"
-#include "shell/qt/frm_main.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -67,7 +65,8 @@ void showCheck(QCheckBox* box, int16_t value) {
 
 } // namespace
 
-FrmCHInfoEdit::FrmCHInfoEdit(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
+FrmCHInfoEdit::FrmCHInfoEdit(const ChannelScope& ctx, QWidget* parent)
+    : QWidget(parent), ctx_(ctx) {
     setObjectName(QStringLiteral("FrmCHInfoEdit"));
     TrapErrors(ctx_.services.prompter, "FrmCHInfoEdit_Form_Load", [&] {
         buildControls();
@@ -88,7 +87,7 @@ FrmCHInfoEdit::~FrmCHInfoEdit() {
 }
 
 void FrmCHInfoEdit::buildControls() {
-    const ChannelTexts& t = ctx_.texts.chan;
+    const ChannelTexts& t = ctx_.chanTexts;
     setWindowTitle(q(ctx_.tr(t.DetailCaption)));
 
     // Created in the order of the keyboard's way through the window.
@@ -100,7 +99,8 @@ void FrmCHInfoEdit::buildControls() {
         Combo1->addItem(QString::number(position));
     connect(Combo1, &QComboBox::activated, this, [this] {
         SetGridEditData(false);
-        moveGridRow();
+        if (ctx_.chan.views.selectGridRow)
+            ctx_.chan.views.selectGridRow(position());
     });
 
     for (std::size_t i = 0; i < Label2.size(); ++i) {
@@ -146,7 +146,7 @@ void FrmCHInfoEdit::buildControls() {
         connect(Check1[i], &QCheckBox::clicked, this, [this, i] { storeCheckBox(i); });
     }
 
-    const auto buttons = AddCloseHelpButtons(this, ctx_);
+    const auto buttons = AddCloseHelpButtons(this, ctx_.lang, ctx_.msg);
     CommandClose = buttons.close;
     CommandHelp = buttons.help;
     buttonRow_ = buttons.row;
@@ -229,19 +229,6 @@ void FrmCHInfoEdit::SetGridEditData(bool fromGrid) {
         }
         showChannel();
     });
-}
-
-// The open grid moves to the channel chosen here, as if the user had moved there.
-void FrmCHInfoEdit::moveGridRow() {
-    auto* main = dynamic_cast<frmMain*>(window());
-    if (!main)
-        return;
-    for (QMdiSubWindow* sub : main->childArea()->subWindowList())
-        if (auto* window = dynamic_cast<frmCommChInfo*>(sub->widget())) {
-            QTableWidget* grid = window->grid();
-            grid->setCurrentCell(position() - 1,
-                                 std::max(grid->currentColumn(), int(kColRxFrequency)));
-        }
 }
 
 void FrmCHInfoEdit::ChannelTableChanged() {

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "channels/channel_scope.h"
 #include "channels/detail_lists.h"
 #include "channels/detail_tx_prefill.h"
-#include "shell/qt/editor_window.h"
+#include "platform/qt/editor_window.h"
 
 #include <QWidget>
 #include <array>
@@ -17,15 +18,13 @@ class QPushButton;
 
 namespace orvik {
 
-struct AppContext;
-
 // Every setting of one channel, including those the grid has no column for. It keeps no
 // copy of the channel: it shows the record of the grid's current row and hands each
 // choice of the user to the channel operations, which redraw the grid row and show the
 // channel here again. Showing stores nothing.
 class FrmCHInfoEdit : public QWidget, public EditorWindow {
   public:
-    explicit FrmCHInfoEdit(AppContext& ctx, QWidget* parent = nullptr);
+    explicit FrmCHInfoEdit(const ChannelScope& ctx, QWidget* parent = nullptr);
     ~FrmCHInfoEdit() override;
 
     // Shows a channel: with `fromGrid` the grid's current row, otherwise the position
@@ -42,7 +41,6 @@ class FrmCHInfoEdit : public QWidget, public EditorWindow {
   private:
     void buildControls();
     void layOut();
-    void moveGridRow();
     void showChannel();
     void showEmptyPosition();
     void showList(std::size_t i, DetailChoice choice);
@@ -58,7 +56,7 @@ class FrmCHInfoEdit : public QWidget, public EditorWindow {
     void enterPressed(QWidget* control);
     void CommandClose_Click();
 
-    AppContext& ctx_;
+    ChannelScope ctx_;
     TxPrefill prefill_;
     int shownPosition_ = 0;
 

@@ -1,10 +1,10 @@
 #include "channels/qt/frm_comm_ch_info.h"
 
-#include "app/app_context.h"
 #include "channels/channel_cell_text.h"
 #include "channels/channel_clipboard.h"
 #include "channels/channel_columns.h"
 #include "channels/channel_ops.h"
+#include "channels/channel_scope.h"
 #include "codeplug/number_text.h"
 #include "platform/qt/dialog_captions.h"
 #include "platform/qt/dialog_layout.h"
@@ -12,7 +12,6 @@
 #include "platform/qt/text_box_filter.h"
 #include "platform/qt/twips.h"
 #include "platform/trap_errors.h"
-#include "shell/qt/frm_main.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -61,7 +60,8 @@ void fillList(QComboBox* box, const std::vector<std::string>& entries) {
 
 } // namespace
 
-frmCommChInfo::frmCommChInfo(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
+frmCommChInfo::frmCommChInfo(const ChannelScope& ctx, QWidget* parent)
+    : QWidget(parent), ctx_(ctx) {
     TrapErrors(ctx_.services.prompter, "frmCommChInfo_Form_Load", [&] {
         setObjectName(QStringLiteral("frmCommChInfo"));
         Label1 = new QLabel(this);
@@ -108,7 +108,7 @@ frmCommChInfo::frmCommChInfo(AppContext& ctx, QWidget* parent) : QWidget(parent)
 
         CommandCHInfoEdit = new QPushButton(this);
         CommandCHInfoEdit->setObjectName(QStringLiteral("CommandCHInfoEdit"));
-        const auto buttons = AddCloseHelpButtons(this, ctx_);
+        const auto buttons = AddCloseHelpButtons(this, ctx_.lang, ctx_.msg);
         CommandClose = buttons.close;
         CommandHelp = buttons.help;
 
@@ -167,7 +167,7 @@ frmCommChInfo::frmCommChInfo(AppContext& ctx, QWidget* parent) : QWidget(parent)
         ctx_.chan.views.reShowGrid = [this](int position) { reShowGrid(position); };
         ctx_.chan.views.selectGridRow = [this](int row) {
             if (row >= 1 && row <= kRows && row != gridRow())
-                MSFlexGrid1->setCurrentCell(row - 1, std::max(gridCol(), 0));
+                MSFlexGrid1->setCurrentCell(row - 1, std::max(gridCol(), int(kColRxFrequency)));
         };
         {
             const QSignalBlocker quiet(MSFlexGrid1);
@@ -237,7 +237,7 @@ void frmCommChInfo::InitShowGrid() {
 
 void frmCommChInfo::ChangShowByLanguage() {
     TrapErrors(ctx_.services.prompter, "frmCommChInfo_ChangShowByLanguage", [&] {
-        const ChannelTexts& t = ctx_.texts.chan;
+        const ChannelTexts& t = ctx_.chanTexts;
         setWindowTitle(
             q(ctx_.tr(t.GridCaption) + " " + std::to_string(ctx_.chan.CurrentRow) + "]"));
         Label1->setText(q(ctx_.tr(t.GroupLabel)));
@@ -253,7 +253,7 @@ void frmCommChInfo::ChangShowByLanguage() {
         fillList(Combo2, ChannelChoiceList(ctx_, kColTxPower));
         fillList(Combo3, ChannelChoiceList(ctx_, kColChannelSpacing));
         fillList(Combo4, ChannelChoiceList(ctx_, kColScanAdd));
-        SetCloseHelpCaptions(this, ctx_);
+        SetCloseHelpCaptions(this, ctx_.lang, ctx_.msg);
 
         // Each column at least its given width, and wide enough for its heading and for the
         // longest entry of its list, in either language and at any scale.
@@ -465,7 +465,7 @@ void frmCommChInfo::cellEntered() {
     SaveShowGridData(true);
     ctx_.chan.CurrentRow = gridRow();
     setWindowTitle(
-        q(ctx_.tr(ctx_.texts.chan.GridCaption) + " " + std::to_string(ctx_.chan.CurrentRow) + "]"));
+        q(ctx_.tr(ctx_.chanTexts.GridCaption) + " " + std::to_string(ctx_.chan.CurrentRow) + "]"));
     showDetail();
 }
 
@@ -621,13 +621,13 @@ void frmCommChInfo::showDetail() {
 }
 
 void frmCommChInfo::openDetailEditor() {
-    if (auto* main = dynamic_cast<frmMain*>(window()))
-        main->OpenEditorWindow(kDetailEditor);
+    if (EditorHost* host = HostOf(this))
+        host->OpenEditorWindow(kDetailEditor);
 }
 
 void frmCommChInfo::tellMainWindow(bool showChannelEdit) {
-    if (auto* main = dynamic_cast<frmMain*>(window()))
-        main->ShowCHInfo(showChannelEdit);
+    if (EditorHost* host = HostOf(this))
+        host->ShowCHInfo(showChannelEdit);
 }
 
 void frmCommChInfo::activationChanged(bool active) {

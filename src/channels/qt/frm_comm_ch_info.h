@@ -1,6 +1,7 @@
 #pragma once
 
-#include "shell/qt/editor_window.h"
+#include "channels/channel_scope.h"
+#include "platform/qt/editor_window.h"
 
 #include <QWidget>
 
@@ -12,14 +13,12 @@ class QTableWidget;
 
 namespace orvik {
 
-struct AppContext;
-
 // The channel grid: the sixteen positions of the current group as rows, the main channel
 // settings as columns, each cell edited in place by a text box or a list laid over it.
 // Every change goes through the channel operations; the window keeps no copy of a channel.
 class frmCommChInfo : public QWidget, public EditorWindow {
   public:
-    explicit frmCommChInfo(AppContext& ctx, QWidget* parent = nullptr);
+    explicit frmCommChInfo(const ChannelScope& ctx, QWidget* parent = nullptr);
     ~frmCommChInfo() override;
 
     void ShowAllFredata();
@@ -62,7 +61,7 @@ class frmCommChInfo : public QWidget, public EditorWindow {
     QString cell(int row, int column) const;
     void setCell(int row, int column, const QString& text);
 
-    AppContext& ctx_;
+    ChannelScope ctx_;
     QTableWidget* MSFlexGrid1 = nullptr;
     QLineEdit* Text1 = nullptr;
     QComboBox* Combo1 = nullptr; // decode and encode, typed text allowed

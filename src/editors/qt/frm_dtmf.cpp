@@ -1,7 +1,7 @@
 #include "editors/qt/frm_dtmf.h"
 
-#include "app/app_context.h"
 #include "editors/dtmf_values.h"
+#include "editors/editor_scope.h"
 #include "editors/list_values.h"
 #include "editors/qt/record_text.h"
 #include "platform/qt/dialog_layout.h"
@@ -93,7 +93,7 @@ QString SelfIdShown(const DtmfSettings& d) {
     return FromRecordText(d.SelfId.value()).trimmed();
 }
 
-std::vector<std::string> TextsOf(const AppContext& ctx, const auto& tables) {
+std::vector<std::string> TextsOf(const EditorScope& ctx, const auto& tables) {
     std::vector<std::string> out;
     for (const TextTable& t : tables)
         out.push_back(ctx.tr(t));
@@ -102,9 +102,9 @@ std::vector<std::string> TextsOf(const AppContext& ctx, const auto& tables) {
 
 } // namespace
 
-FrmDTMF::FrmDTMF(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
+FrmDTMF::FrmDTMF(const EditorScope& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
     setObjectName("FrmDTMF");
-    const DtmfTexts& t = ctx.texts.dtmf;
+    const DtmfTexts& t = ctx.dtmf;
     setWindowTitle(q(ctx.tr(t.Caption)));
 
     SSTab1 = new QTabWidget(this);
@@ -113,7 +113,7 @@ FrmDTMF::FrmDTMF(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) 
     SSTab1->addTab(BuildDecodeTab(), q(ctx.tr(t.DecodeTab)));
     SSTab1->addTab(BuildAutodialTab(), q(ctx.tr(t.AutodialTab)));
 
-    const auto buttons = AddCloseHelpButtons(this, ctx);
+    const auto buttons = AddCloseHelpButtons(this, ctx.lang, ctx.msg);
     CommandClose = buttons.close;
     CommandHelp = buttons.help;
     connect(CommandClose, &QPushButton::clicked, this, [this] { CommandClose_Click(); });
@@ -175,7 +175,7 @@ void AddField(QGridLayout* grid, QLabel* label, QWidget* control) {
 } // namespace
 
 QWidget* FrmDTMF::BuildEncodeTab() {
-    const DtmfTexts& t = ctx_.texts.dtmf;
+    const DtmfTexts& t = ctx_.dtmf;
     auto* page = new QWidget;
     auto* grid = FieldGrid(page);
     const std::pair<std::size_t, const TextTable*> lists[] = {
@@ -211,7 +211,7 @@ void FrmDTMF::AddListField(QGridLayout* grid, QWidget* page, std::size_t list,
 }
 
 QWidget* FrmDTMF::BuildDecodeTab() {
-    const DtmfTexts& t = ctx_.texts.dtmf;
+    const DtmfTexts& t = ctx_.dtmf;
     auto* page = new QWidget;
     auto* grid = FieldGrid(page);
     Label3 = new QLabel(q(ctx_.tr(t.SelfId)), page);
@@ -250,7 +250,7 @@ QWidget* FrmDTMF::BuildDecodeTab() {
 }
 
 QWidget* FrmDTMF::BuildAutodialTab() {
-    const DtmfTexts& t = ctx_.texts.dtmf;
+    const DtmfTexts& t = ctx_.dtmf;
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     MSFlexGrid1 = new QTableWidget(kMaxDtmfMemories, 2, page);
@@ -300,7 +300,7 @@ QWidget* FrmDTMF::BuildAutodialTab() {
 }
 
 QWidget* FrmDTMF::BuildHiddenControls() {
-    const DtmfTexts& t = ctx_.texts.dtmf;
+    const DtmfTexts& t = ctx_.dtmf;
     auto* hidden = new QWidget(this);
     auto* row = new QHBoxLayout(hidden);
     const char* names[] = {"Combo3_0", "Combo3_1", "Combo3_2"};
@@ -330,7 +330,7 @@ QWidget* FrmDTMF::BuildHiddenControls() {
 }
 
 void FrmDTMF::ShowDtmfData() {
-    const DtmfTexts& t = ctx_.texts.dtmf;
+    const DtmfTexts& t = ctx_.dtmf;
     DtmfSettings& d = ctx_.doc.working.Dtmf;
     const std::string& off = ctx_.tr(t.Off);
     const auto atIndex = [&](std::size_t list, const std::vector<std::string>& entries) {
@@ -392,7 +392,7 @@ void FrmDTMF::Text2_LostFocus() {
     TrapErrors(ctx_.services.prompter, "FrmDTMF_Text2_LostFocus", [&] {
         DtmfSettings& d = ctx_.doc.working.Dtmf;
         if (!SelfIdValid(ToRecordText(Text2->text()))) {
-            ctx_.say(ctx_.texts.msg.InvalidData, Icon::Error);
+            ctx_.say(ctx_.msg.InvalidData, Icon::Error);
             Text2->setText(kSelfIdReplacement);
         }
         if (Text2->text() != SelfIdShown(d))

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "shell/qt/editor_window.h"
-#include "shell/text_table.h"
+#include "editors/editor_scope.h"
+#include "platform/qt/editor_window.h"
+#include "text/text_table.h"
 
 #include <QString>
 #include <QWidget>
@@ -20,14 +21,12 @@ class QGridLayout;
 
 namespace orvik {
 
-struct AppContext;
-
 // The radio's DTMF signalling: encoder timing, the codes sent at the beginning and end of
 // a transmission, its own decoder identity, the stun and kill codes and sixteen autodial
 // memories, stored into the working code plug as they change.
 class FrmDTMF : public QWidget, public EditorWindow {
   public:
-    explicit FrmDTMF(AppContext& ctx, QWidget* parent = nullptr);
+    explicit FrmDTMF(const EditorScope& ctx, QWidget* parent = nullptr);
     ~FrmDTMF() override;
 
     void CommitPendingEdit() override;
@@ -67,7 +66,7 @@ class FrmDTMF : public QWidget, public EditorWindow {
     void MoveGridRow(int step);
     void CommandClose_Click();
 
-    AppContext& ctx_;
+    EditorScope ctx_;
     QTabWidget* SSTab1;
     std::array<QLabel*, kListCount> Label1;    // object names Label1_0 ..
     std::array<QComboBox*, kListCount> Combo1; // object names Combo1_0 ..

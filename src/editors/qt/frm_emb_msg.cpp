@@ -1,6 +1,6 @@
 #include "editors/qt/frm_emb_msg.h"
 
-#include "app/app_context.h"
+#include "editors/editor_scope.h"
 #include "editors/qt/record_text.h"
 #include "platform/qt/dialog_layout.h"
 #include "platform/qt/mdi_close.h"
@@ -31,9 +31,9 @@ QString shownLine(const FixedText<kLineWidth>& line) {
 
 } // namespace
 
-FrmEmbMsg::FrmEmbMsg(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
+FrmEmbMsg::FrmEmbMsg(const EditorScope& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
     setObjectName("FrmEmbMsg");
-    const auto& t = ctx.texts.emb;
+    const auto& t = ctx.emb;
     setWindowTitle(QString::fromStdString(ctx.tr(t.Caption)));
 
     auto* fields = new QFormLayout;
@@ -63,7 +63,7 @@ FrmEmbMsg::FrmEmbMsg(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(c
         fields->addRow(Label1[i], Text1[i]);
     }
 
-    const auto buttons = AddCloseHelpButtons(this, ctx);
+    const auto buttons = AddCloseHelpButtons(this, ctx.lang, ctx.msg);
     CommandClose = buttons.close;
     CommandHelp = buttons.help;
     CommandClose->setAutoDefault(true);

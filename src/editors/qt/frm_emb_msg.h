@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editors/editor_scope.h"
+
 #include <QWidget>
 #include <array>
 
@@ -9,20 +11,18 @@ class QPushButton;
 
 namespace orvik {
 
-struct AppContext;
-
 // The two message lines the radio shows, edited in place in the working code plug. A
 // child of the main window's document area; Close closes the child window around it.
 class FrmEmbMsg : public QWidget {
   public:
-    explicit FrmEmbMsg(AppContext& ctx, QWidget* parent = nullptr);
+    explicit FrmEmbMsg(const EditorScope& ctx, QWidget* parent = nullptr);
     ~FrmEmbMsg() override;
 
   private:
     void StoreLine(std::size_t index);
     void CommandClose_Click();
 
-    AppContext& ctx_;
+    EditorScope ctx_;
     std::array<QLabel*, 2> Label1;   // object names Label1_0, Label1_1
     std::array<QLineEdit*, 2> Text1; // object names Text1_0, Text1_1
     QPushButton* CommandClose;

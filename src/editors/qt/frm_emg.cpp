@@ -1,7 +1,7 @@
 #include "editors/qt/frm_emg.h"
 
-#include "app/app_context.h"
 #include "codeplug/models.h"
+#include "editors/editor_scope.h"
 #include "editors/qt/record_text.h"
 #include "editors/radio_info_rows.h"
 #include "platform/qt/dialog_layout.h"
@@ -30,9 +30,9 @@ QLabel* captionLabel(QWidget* window, const std::string& text, const QString& na
 
 } // namespace
 
-FrmEMG::FrmEMG(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+FrmEMG::FrmEMG(const EditorScope& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     setObjectName("FrmEMG");
-    const auto& t = ctx.texts.emb;
+    const auto& t = ctx.emb;
     setWindowTitle(QString::fromStdString(ctx.tr(t.Caption)));
     // The fields are disabled only so that nothing can be changed; they are there to be
     // read, so their text keeps the normal colour on the greyed background.
@@ -81,7 +81,7 @@ FrmEMG::FrmEMG(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
                            2 * fontMetrics().height();
     Combo1->setMinimumWidth(fieldWidth);
 
-    const auto buttons = AddCloseHelpButtons(this, ctx);
+    const auto buttons = AddCloseHelpButtons(this, ctx.lang, ctx.msg);
     CommandClose = buttons.close;
     CommandHelp = buttons.help;
     CommandClose->setDefault(true);

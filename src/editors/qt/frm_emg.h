@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editors/editor_scope.h"
+
 #include <QDialog>
 #include <array>
 
@@ -10,8 +12,6 @@ class QPushButton;
 
 namespace orvik {
 
-struct AppContext;
-
 // What the radio last reported about itself, read-only. The rows stand in the order the
 // printed report lists them; the rows the window keeps hidden exist for that report.
 class FrmEMG : public QDialog {
@@ -19,13 +19,13 @@ class FrmEMG : public QDialog {
     static constexpr std::size_t kRowCount = 14;
     static constexpr std::size_t kTextCount = 12;
 
-    explicit FrmEMG(AppContext& ctx, QWidget* parent = nullptr);
+    explicit FrmEMG(const EditorScope& ctx, QWidget* parent = nullptr);
 
     // Fills every control, the hidden ones included, from the radio information record.
     void ShowByData();
 
   private:
-    AppContext& ctx_;
+    EditorScope ctx_;
     std::array<QLabel*, kRowCount> Label1;    // Label1_0 .. Label1_13, one per row
     QLabel* Label2;                           // second half of the maintenance caption
     std::array<QLineEdit*, kTextCount> Text1; // Text1_0 .. Text1_11, the text rows in order

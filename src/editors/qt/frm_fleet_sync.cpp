@@ -1,6 +1,6 @@
 #include "editors/qt/frm_fleet_sync.h"
 
-#include "app/app_context.h"
+#include "editors/editor_scope.h"
 #include "editors/qt/fleet_cell_box.h"
 #include "platform/qt/dialog_layout.h"
 #include "platform/qt/mdi_close.h"
@@ -48,9 +48,9 @@ int gridColumn(FleetColumn column) {
 
 } // namespace
 
-FrmFleetSync::FrmFleetSync(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
+FrmFleetSync::FrmFleetSync(const EditorScope& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
     setObjectName(QStringLiteral("FrmFleetSync"));
-    const auto& t = ctx.texts.fleetSync;
+    const auto& t = ctx.fleetSync;
     setWindowTitle(q(ctx.tr(t.Caption)));
 
     SSTab1 = new QTabWidget(this);
@@ -62,7 +62,7 @@ FrmFleetSync::FrmFleetSync(AppContext& ctx, QWidget* parent) : QWidget(parent), 
     buildFleetSyncTab(fleetSyncPage);
     buildFleetListTab(fleetListPage);
 
-    const auto buttons = AddCloseHelpButtons(this, ctx);
+    const auto buttons = AddCloseHelpButtons(this, ctx.lang, ctx.msg);
     CommandClose = buttons.close;
     CommandHelp = buttons.help;
     connect(CommandClose, &QPushButton::clicked, this, [this] { CommandClose_Click(); });
@@ -80,7 +80,7 @@ FrmFleetSync::~FrmFleetSync() {
 }
 
 void FrmFleetSync::buildFleetSyncTab(QWidget* page) {
-    const auto& t = ctx_.texts.fleetSync;
+    const auto& t = ctx_.fleetSync;
     const TextTable* captions[] = {&t.OwnFleet, &t.OwnId, &t.BaudRate, &t.ModulationDelay,
                                    &t.MessageTimer};
     const QStringList lists[] = {entries(OwnFleetEntries()), entries(OwnIdEntries()),
@@ -108,7 +108,7 @@ void FrmFleetSync::buildFleetSyncTab(QWidget* page) {
 }
 
 void FrmFleetSync::buildFleetListTab(QWidget* page) {
-    const auto& t = ctx_.texts.fleetSync;
+    const auto& t = ctx_.fleetSync;
     MSFlexGrid1 = new QTableWidget(kFleetListRows, 2, page);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
     MSFlexGrid1->setHorizontalHeaderLabels({q(ctx_.tr(t.Fleet)), QString()});
@@ -178,7 +178,7 @@ void FrmFleetSync::showOwn() {
 }
 
 void FrmFleetSync::showRow(int row) {
-    const auto texts = FleetRowText(ctx_.doc.working, row, ctx_.tr(ctx_.texts.fleetSync.All));
+    const auto texts = FleetRowText(ctx_.doc.working, row, ctx_.tr(ctx_.fleetSync.All));
     const QSignalBlocker block(MSFlexGrid1);
     MSFlexGrid1->item(gridRow(row), 0)->setText(q(texts.fleet));
     MSFlexGrid1->item(gridRow(row), 1)->setText(q(texts.id));
@@ -223,10 +223,10 @@ void FrmFleetSync::Check1_Click() {
 void FrmFleetSync::StoreCell(int row, FleetColumn column, const QString& text) {
     TrapErrors(ctx_.services.prompter, "FrmFleetSync_MSFlexGrid1_Store", [&] {
         const auto outcome = StoreFleetCell(ctx_.doc.working, row, column, text.toStdString(),
-                                            ctx_.tr(ctx_.texts.fleetSync.All));
+                                            ctx_.tr(ctx_.fleetSync.All));
         showRow(row);
         if (outcome == FleetEdit::ListFull)
-            ctx_.say(ctx_.texts.fleetSync.ListFull, Icon::Warning);
+            ctx_.say(ctx_.fleetSync.ListFull, Icon::Warning);
     });
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "editors/editor_scope.h"
 #include "editors/fleetsync_values.h"
-#include "shell/qt/editor_window.h"
+#include "platform/qt/editor_window.h"
 
 #include <QWidget>
 #include <array>
@@ -15,14 +16,13 @@ class QTableWidget;
 
 namespace orvik {
 
-struct AppContext;
 class FleetCellBox;
 
 // The radio's own FleetSync identity, its data parameters and the eight-row fleet list,
 // edited in place in the working code plug. A child of the main window's document area.
 class FrmFleetSync : public QWidget, public EditorWindow {
   public:
-    explicit FrmFleetSync(AppContext& ctx, QWidget* parent = nullptr);
+    explicit FrmFleetSync(const EditorScope& ctx, QWidget* parent = nullptr);
     ~FrmFleetSync() override;
 
     void CommitPendingEdit() override;
@@ -42,7 +42,7 @@ class FrmFleetSync : public QWidget, public EditorWindow {
     void Check1_Click();
     void CommandClose_Click();
 
-    AppContext& ctx_;
+    EditorScope ctx_;
     QTabWidget* SSTab1;
     std::array<QLabel*, 5> Label1;    // object names Label1_0 .. Label1_4
     std::array<QComboBox*, 5> Combo1; // own fleet, own ID, baud rate, delay, message timer

@@ -1,6 +1,6 @@
 #include "editors/qt/frm_key_assignm.h"
 
-#include "app/app_context.h"
+#include "editors/editor_scope.h"
 #include "editors/key_functions.h"
 #include "platform/qt/dialog_layout.h"
 #include "platform/qt/mdi_close.h"
@@ -24,15 +24,15 @@ constexpr int kLabelGapTwips = 100;
 
 } // namespace
 
-FrmKeyAssignm::FrmKeyAssignm(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
+FrmKeyAssignm::FrmKeyAssignm(const EditorScope& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
     setObjectName("FrmKeyAssignm");
-    setWindowTitle(q(ctx.tr(ctx.texts.keys.Caption)));
+    setWindowTitle(q(ctx.tr(ctx.keys.Caption)));
 
     auto* fields = new QFormLayout;
     fields->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     fields->setHorizontalSpacing(TwipsToPixels(kLabelGapTwips, this));
     fields->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    const auto entries = KeyListEntries(ctx.texts.keys, ctx.lang);
+    const auto entries = KeyListEntries(ctx.keys, ctx.lang);
     for (std::size_t k = 0; k < Combo1.size(); ++k) {
         Combo1[k] = new QComboBox(this);
         Combo1[k]->setObjectName(QString("Combo1_%1").arg(k));
@@ -47,7 +47,7 @@ FrmKeyAssignm::FrmKeyAssignm(AppContext& ctx, QWidget* parent) : QWidget(parent)
                 [this, k](int position) { Combo1_Click(k, position); });
     }
 
-    const auto buttons = AddCloseHelpButtons(this, ctx);
+    const auto buttons = AddCloseHelpButtons(this, ctx.lang, ctx.msg);
     CommandClose = buttons.close;
     CommandHelp = buttons.help;
     connect(CommandClose, &QPushButton::clicked, this, [this] { CloseEditorFrame(this); });
@@ -87,12 +87,12 @@ void FrmKeyAssignm::Combo1_Click(std::size_t key, int position) {
     });
 }
 
-void FrmKeyAssignm::ShowDataInOpenWindows(const AppContext& ctx) {
+void FrmKeyAssignm::ShowDataInOpenWindows(const EditorScope& ctx) {
     for (QWidget* top : QApplication::topLevelWidgets()) {
         auto windows = top->findChildren<QWidget*>(QStringLiteral("FrmKeyAssignm"));
         windows.append(top);
         for (QWidget* w : windows)
-            if (auto* keys = dynamic_cast<FrmKeyAssignm*>(w); keys && &keys->ctx_ == &ctx)
+            if (auto* keys = dynamic_cast<FrmKeyAssignm*>(w); keys && &keys->ctx_.doc == &ctx.doc)
                 keys->SetShowData();
     }
 }

@@ -1,7 +1,8 @@
 #include "editors/qt/frm_opt_features.h"
+#include "channels/freq_messages.h"
 
-#include "app/app_context.h"
 #include "codeplug/freq_codec.h"
+#include "editors/editor_scope.h"
 #include "editors/key_functions.h"
 #include "editors/qt/frm_key_assignm.h"
 #include "editors/qt/record_text.h"
@@ -43,9 +44,10 @@ template <class E> std::size_t at(E e) {
 
 } // namespace
 
-FrmOptFeatures::FrmOptFeatures(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
+FrmOptFeatures::FrmOptFeatures(const EditorScope& ctx, QWidget* parent)
+    : QWidget(parent), ctx_(ctx) {
     setObjectName("FrmOptFeatures");
-    const OptFeaturesTexts& t = ctx.texts.opt;
+    const OptFeaturesTexts& t = ctx.opt;
     setWindowTitle(q(ctx.tr(t.Caption)));
     const int gap = TwipsToPixels(kLabelGapTwips, this);
 
@@ -106,7 +108,7 @@ FrmOptFeatures::FrmOptFeatures(AppContext& ctx, QWidget* parent) : QWidget(paren
                 [this, box] { SaveOptFeat(StoreId(box)); });
     }
 
-    const auto buttons = AddCloseHelpButtons(this, ctx);
+    const auto buttons = AddCloseHelpButtons(this, ctx.lang, ctx.msg);
     CommandClose = buttons.close;
     CommandHelp = buttons.help;
     connect(CommandClose, &QPushButton::clicked, this, [this] { CloseEditorFrame(this); });
@@ -142,7 +144,7 @@ FrmOptFeatures::FrmOptFeatures(AppContext& ctx, QWidget* parent) : QWidget(paren
 }
 
 void FrmOptFeatures::buildLists(QWidget* hidden, QFormLayout* hiddenForm) {
-    const OptFeaturesTexts& t = ctx_.texts.opt;
+    const OptFeaturesTexts& t = ctx_.opt;
     for (int i = 0; i < kOptListCount; ++i) {
         const auto list = static_cast<OptList>(i);
         QWidget* owner = IsHidden(list) ? hidden : this;
@@ -176,7 +178,7 @@ void FrmOptFeatures::ShowData() {
             const QSignalBlocker quiet(combo);
             combo->setCurrentIndex(shown.index);
             if (shown.index < 0)
-                combo->setPlaceholderText(q(OptValueText(list, stored, ctx_.texts.opt, ctx_.lang)));
+                combo->setPlaceholderText(q(OptValueText(list, stored, ctx_.opt, ctx_.lang)));
             if (shown.normalised)
                 orvik::SaveOptFeat(plug, companion, StoreId(list), *shown.normalised);
         }

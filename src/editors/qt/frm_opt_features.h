@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editors/editor_scope.h"
 #include "editors/opt_features_values.h"
 
 #include <QWidget>
@@ -15,13 +16,11 @@ class QPushButton;
 
 namespace orvik {
 
-struct AppContext;
-
 // The radio's general operating settings, edited in place in the working code plug. The
 // settings no radio of this family shows have controls too, kept hidden.
 class FrmOptFeatures : public QWidget {
   public:
-    explicit FrmOptFeatures(AppContext& ctx, QWidget* parent = nullptr);
+    explicit FrmOptFeatures(const EditorScope& ctx, QWidget* parent = nullptr);
 
     // Stores the value of the control that `id` names; an unknown id stores nothing.
     void SaveOptFeat(int id);
@@ -33,7 +32,7 @@ class FrmOptFeatures : public QWidget {
     void ShowData();
     void applyAlertLock();
 
-    AppContext& ctx_;
+    EditorScope ctx_;
     // Indexed by OptList, OptCheck and OptText; object names Combo1_<n>, Label1_<n>,
     // Check1_<n>, Text1_<n>, Label2_<n>.
     std::array<QLabel*, kOptListCount> Label1{};

@@ -1,6 +1,6 @@
 #include "editors/qt/frm_scan_info.h"
 
-#include "app/app_context.h"
+#include "editors/editor_scope.h"
 #include "editors/scan_values.h"
 #include "platform/qt/dialog_layout.h"
 #include "platform/qt/mdi_close.h"
@@ -39,9 +39,9 @@ constexpr std::size_t kTimeLists[] = {FrmScanInfo::kLookBackA, FrmScanInfo::kLoo
 
 } // namespace
 
-FrmScanInfo::FrmScanInfo(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
+FrmScanInfo::FrmScanInfo(const EditorScope& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
     setObjectName("FrmScanInfo");
-    const ScanTexts& t = ctx.texts.scan;
+    const ScanTexts& t = ctx.scan;
     setWindowTitle(q(ctx.tr(t.Caption)));
 
     auto* fields = new QGridLayout;
@@ -74,7 +74,7 @@ FrmScanInfo::FrmScanInfo(AppContext& ctx, QWidget* parent) : QWidget(parent), ct
     }
     fields->setColumnStretch(1, 1);
 
-    const auto buttons = AddCloseHelpButtons(this, ctx);
+    const auto buttons = AddCloseHelpButtons(this, ctx.lang, ctx.msg);
     CommandClose = buttons.close;
     CommandHelp = buttons.help;
     connect(CommandClose, &QPushButton::clicked, this, [this] { CommandClose_Click(); });
@@ -99,7 +99,7 @@ FrmScanInfo::FrmScanInfo(AppContext& ctx, QWidget* parent) : QWidget(parent), ct
 
 void FrmScanInfo::ShowScanData() {
     const ScanSettings& s = ctx_.doc.working.Scan;
-    const ScanTexts& t = ctx_.texts.scan;
+    const ScanTexts& t = ctx_.scan;
     std::vector<std::string> priorities;
     for (const auto& e : t.PriorityEntries)
         priorities.push_back(ctx_.tr(e));
@@ -127,7 +127,7 @@ void FrmScanInfo::ShowScanData() {
 void FrmScanInfo::ShowRevertList(int priority, int index) {
     std::vector<std::string> entries;
     for (int code : RevertCodesFor(priority))
-        entries.push_back(ctx_.tr(ctx_.texts.scan.RevertEntries[static_cast<std::size_t>(code)]));
+        entries.push_back(ctx_.tr(ctx_.scan.RevertEntries[static_cast<std::size_t>(code)]));
     FillQuietly(Combo1[kRevert], entries, index);
 }
 

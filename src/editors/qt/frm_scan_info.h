@@ -1,6 +1,7 @@
 #pragma once
 
-#include "shell/qt/editor_window.h"
+#include "editors/editor_scope.h"
+#include "platform/qt/editor_window.h"
 
 #include <QWidget>
 #include <array>
@@ -11,13 +12,11 @@ class QPushButton;
 
 namespace orvik {
 
-struct AppContext;
-
 // How the radio scans: priority watch, look-back times, revert channel, scan delays and
 // the priority channel of each group, stored into the working code plug at each choice.
 class FrmScanInfo : public QWidget, public EditorWindow {
   public:
-    explicit FrmScanInfo(AppContext& ctx, QWidget* parent = nullptr);
+    explicit FrmScanInfo(const EditorScope& ctx, QWidget* parent = nullptr);
 
     // The channel table changed: the priority-channel lists follow it.
     void ReshowByCh();
@@ -34,7 +33,7 @@ class FrmScanInfo : public QWidget, public EditorWindow {
     void Combo2_Click(std::size_t group, int index);
     void CommandClose_Click();
 
-    AppContext& ctx_;
+    EditorScope ctx_;
     std::array<QLabel*, 6> Label1;    // object names Label1_0 .. Label1_5
     std::array<QComboBox*, 6> Combo1; // object names Combo1_0 .. Combo1_5
     std::array<QLabel*, 8> Label2;    // "Priority Channel g", object names Label2_0 ..

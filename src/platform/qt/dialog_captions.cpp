@@ -1,7 +1,5 @@
 #include "platform/qt/dialog_captions.h"
 
-#include "app/app_context.h"
-
 #include <QAbstractButton>
 #include <QWidget>
 
@@ -15,19 +13,20 @@ void setCaption(QWidget* window, const char* name, const std::string& caption) {
 
 } // namespace
 
-void SetOkCancelCaptions(QWidget* window, const AppContext& ctx) {
-    setCaption(window, "Command1", ctx.tr(ctx.texts.msg.Ok));
-    setCaption(window, "Command2", ctx.tr(ctx.texts.msg.Cancel));
+void SetOkCancelCaptions(QWidget* window, const LanguageState& lang, const MessageTexts& msg) {
+    setCaption(window, "Command1", Tr(lang, msg.Ok));
+    setCaption(window, "Command2", Tr(lang, msg.Cancel));
 }
 
-void SetCommandOkCancelCaptions(QWidget* window, const AppContext& ctx) {
-    setCaption(window, "CommandOK", ctx.tr(ctx.texts.msg.Ok));
-    setCaption(window, "CommandCancel", ctx.tr(ctx.texts.msg.Cancel));
+void SetCommandOkCancelCaptions(QWidget* window, const LanguageState& lang,
+                                const MessageTexts& msg) {
+    setCaption(window, "CommandOK", Tr(lang, msg.Ok));
+    setCaption(window, "CommandCancel", Tr(lang, msg.Cancel));
 }
 
-void SetCloseHelpCaptions(QWidget* window, const AppContext& ctx) {
-    setCaption(window, "CommandClose", ctx.tr(ctx.texts.main.Close));
-    setCaption(window, "CommandHelp", ctx.tr(ctx.texts.main.Help));
+void SetCloseHelpCaptions(QWidget* window, const LanguageState& lang, const MessageTexts& msg) {
+    setCaption(window, "CommandClose", Tr(lang, msg.Close));
+    setCaption(window, "CommandHelp", Tr(lang, msg.Help));
 }
 
 } // namespace orvik

@@ -52,13 +52,13 @@ QHBoxLayout* LabelledRow(QWidget* label, QWidget* control, int gapTwips) {
     return row;
 }
 
-OkCancelButtons LayOutOkCancelDialog(QDialog* dialog, QLayout* fields, const AppContext& ctx,
-                                     std::function<void()> onOk) {
+OkCancelButtons LayOutOkCancelDialog(QDialog* dialog, QLayout* fields, const LanguageState& lang,
+                                     const MessageTexts& msg, std::function<void()> onOk) {
     auto* layout = new QVBoxLayout(dialog);
     layout->addLayout(fields);
     layout->addSpacing(layout->spacing());
     const auto buttons = AddOkCancelButtons(dialog, layout);
-    SetOkCancelCaptions(dialog, ctx);
+    SetOkCancelCaptions(dialog, lang, msg);
     EvenButtonWidths(buttons.ok, buttons.cancel);
     QObject::connect(buttons.ok, &QPushButton::clicked, dialog, std::move(onOk));
     ReserveCaptionWidth(dialog, layout);
@@ -66,13 +66,14 @@ OkCancelButtons LayOutOkCancelDialog(QDialog* dialog, QLayout* fields, const App
     return buttons;
 }
 
-CloseHelpButtons AddCloseHelpButtons(QWidget* window, const AppContext& ctx) {
+CloseHelpButtons AddCloseHelpButtons(QWidget* window, const LanguageState& lang,
+                                     const MessageTexts& msg) {
     auto* close = new QPushButton(window);
     close->setObjectName("CommandClose");
     auto* help = new QPushButton(window);
     help->setObjectName("CommandHelp");
     help->hide();
-    SetCloseHelpCaptions(window, ctx);
+    SetCloseHelpCaptions(window, lang, msg);
     auto* row = new QHBoxLayout;
     row->addStretch();
     row->addWidget(close);

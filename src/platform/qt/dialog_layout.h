@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/message_texts.h"
+
 #include <functional>
 
 class QBoxLayout;
@@ -30,16 +32,14 @@ void EvenButtonWidths(QPushButton* a, QPushButton* b);
 // window buttons. Call it once the caption is set.
 void ReserveCaptionWidth(QDialog* dialog, QBoxLayout* layout);
 
-struct AppContext;
-
 // A label and its control on one row, the label `gapTwips` to the left of the control.
 QHBoxLayout* LabelledRow(QWidget* label, QWidget* control, int gapTwips = 0);
 
 // The frame every small OK/Cancel dialog shares: `fields` on top, then the two buttons
 // with their captions in the current language, OK running `onOk`, the dialog as small as
 // its content allows. Returns the buttons for the dialog's own Command1 and Command2.
-OkCancelButtons LayOutOkCancelDialog(QDialog* dialog, QLayout* fields, const AppContext& ctx,
-                                     std::function<void()> onOk);
+OkCancelButtons LayOutOkCancelDialog(QDialog* dialog, QLayout* fields, const LanguageState& lang,
+                                     const MessageTexts& msg, std::function<void()> onOk);
 
 struct CloseHelpButtons {
     QPushButton* close;
@@ -49,6 +49,7 @@ struct CloseHelpButtons {
 
 // The Close and Help buttons every editor carries, captioned in the current language.
 // Help stays hidden: there is no help viewer on this platform.
-CloseHelpButtons AddCloseHelpButtons(QWidget* window, const AppContext& ctx);
+CloseHelpButtons AddCloseHelpButtons(QWidget* window, const LanguageState& lang,
+                                     const MessageTexts& msg);
 
 } // namespace orvik

@@ -1,7 +1,6 @@
 #include "platform/qt/qt_prompter.h"
 
-#include "app/app_context.h"
-#include "shell/qt/frm_pass_word.h"
+#include "text/main_texts.h"
 
 #include <QAbstractButton>
 #include <QFileDialog>
@@ -47,16 +46,16 @@ ButtonSet buttonSet(Buttons buttons) {
     return {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok};
 }
 
-void captionButtons(QMessageBox& box, const AppContext& ctx) {
+void captionButtons(QMessageBox& box, const LanguageState& lang, const MessageTexts& msg) {
     const std::pair<QMessageBox::StandardButton, const TextTable*> captions[] = {
-        {QMessageBox::Ok, &ctx.texts.msg.Ok},
-        {QMessageBox::Cancel, &ctx.texts.msg.Cancel},
-        {QMessageBox::Yes, &ctx.texts.msg.Yes},
-        {QMessageBox::No, &ctx.texts.msg.No}};
+        {QMessageBox::Ok, &msg.Ok},
+        {QMessageBox::Cancel, &msg.Cancel},
+        {QMessageBox::Yes, &msg.Yes},
+        {QMessageBox::No, &msg.No}};
     for (const auto& [which, table] : captions) {
         QAbstractButton* button = box.button(which);
-        if (button && !ctx.tr(*table).empty())
-            button->setText(QString::fromStdString(ctx.tr(*table)));
+        if (button && !Tr(lang, *table).empty())
+            button->setText(QString::fromStdString(Tr(lang, *table)));
     }
 }
 
@@ -69,8 +68,8 @@ QString defaultSuffix(const QString& filter) {
 } // namespace
 
 std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, Icon icon, Buttons buttons,
-                                            const std::string& title, const AppContext* ctx,
-                                            QWidget* parent) {
+                                            const std::string& title, const LanguageState* lang,
+                                            const MessageTexts* msg, QWidget* parent) {
     const ButtonSet set = buttonSet(buttons);
     // The tables keep the CR LF of the Windows message boxes; a label wants bare line feeds.
     QString shown = QString::fromStdString(text);
@@ -81,8 +80,8 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, Icon icon, 
     box->setTextFormat(Qt::PlainText);
     box->setDefaultButton(set.enter);
     box->setEscapeButton(set.escape);
-    if (ctx)
-        captionButtons(*box, *ctx);
+    if (lang && msg)
+        captionButtons(*box, *lang, *msg);
     return box;
 }
 
@@ -101,7 +100,7 @@ Answer AnswerOf(QMessageBox::StandardButton button) {
 
 Answer QtPrompter::message(const std::string& text, Icon icon, Buttons buttons,
                            const std::string& title) {
-    const auto box = MakeMessageBox(text, icon, buttons, title, ctx_, parent_);
+    const auto box = MakeMessageBox(text, icon, buttons, title, lang_, msg_, parent_);
     box->exec();
     return AnswerOf(box->standardButton(box->clickedButton()));
 }
@@ -134,9 +133,9 @@ std::optional<std::string> QtPrompter::openFileName(const std::string& filter) {
 }
 
 std::optional<std::string> QtPrompter::askPassword(const std::string& current) {
-    if (!ctx_)
+    if (!passwordWindow_)
         return std::nullopt;
-    return FrmPassWord::Ask(*ctx_, current, parent_);
+    return passwordWindow_(current, parent_);
 }
 
 } // namespace orvik

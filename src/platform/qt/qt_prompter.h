@@ -1,23 +1,29 @@
 #pragma once
 
 #include "platform/prompter.h"
+#include "text/message_texts.h"
 
 #include <QMessageBox>
+#include <functional>
 #include <memory>
 
 class QWidget;
 
 namespace orvik {
 
-struct AppContext;
-
 // Message boxes, the save dialog and the password window of the running program. The
-// context refers to the prompter, so it is attached once both exist; until then (and
-// until the text tables are loaded) the boxes carry Qt's own button captions.
+// texts and the password window come from the program that owns the prompter, once they
+// exist; until then the boxes carry Qt's own button captions and no password is asked.
 class QtPrompter : public Prompter {
   public:
     explicit QtPrompter(QWidget* parent = nullptr) : parent_(parent) {}
-    void setContext(const AppContext& ctx) { ctx_ = &ctx; }
+    using PasswordWindow =
+        std::function<std::optional<std::string>(const std::string& current, QWidget* parent)>;
+    void setTexts(const LanguageState& lang, const MessageTexts& msg) {
+        lang_ = &lang;
+        msg_ = &msg;
+    }
+    void setPasswordWindow(PasswordWindow window) { passwordWindow_ = std::move(window); }
     void setParentWidget(QWidget* parent) { parent_ = parent; }
 
     Answer message(const std::string& text, Icon icon, Buttons buttons,
@@ -30,7 +36,9 @@ class QtPrompter : public Prompter {
   private:
     std::optional<std::string> fileDialog(bool save, const std::string& start,
                                           const std::string& filter, bool dialogAsksOverwrite);
-    const AppContext* ctx_ = nullptr;
+    const LanguageState* lang_ = nullptr;
+    const MessageTexts* msg_ = nullptr;
+    PasswordWindow passwordWindow_;
     QWidget* parent_;
 };
 
@@ -38,8 +46,8 @@ class QtPrompter : public Prompter {
 // one is given, buttons captioned in the current language, Enter on the first button and
 // Esc on Cancel (No when there is no Cancel).
 std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, Icon icon, Buttons buttons,
-                                            const std::string& title, const AppContext* ctx,
-                                            QWidget* parent);
+                                            const std::string& title, const LanguageState* lang,
+                                            const MessageTexts* msg, QWidget* parent);
 // What the user chose in a box made by MakeMessageBox.
 Answer AnswerOf(QMessageBox::StandardButton button);
 

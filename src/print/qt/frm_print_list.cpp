@@ -1,8 +1,8 @@
 #include "print/qt/frm_print_list.h"
 
-#include "app/app_context.h"
 #include "platform/qt/dialog_captions.h"
 #include "platform/qt/dialog_layout.h"
+#include "print/print_scope.h"
 #include "print/qt/print_run.h"
 
 #include <QBoxLayout>
@@ -34,11 +34,11 @@ QPushButton* button(QWidget* parent, const char* name, const std::string& captio
 
 } // namespace
 
-FrmPrintList::FrmPrintList(AppContext& ctx, QWidget* parent)
+FrmPrintList::FrmPrintList(const PrintScope& ctx, QWidget* parent)
     : QDialog(parent), ctx_(ctx), printer_(std::make_unique<QPrinter>()),
       printerDialog_(systemPrintDialog) {
     setObjectName(QStringLiteral("FrmPrintList"));
-    const PrintTexts& t = ctx.texts.print;
+    const PrintTexts& t = ctx.print;
     setWindowTitle(QString::fromStdString(ctx.tr(t.Caption)));
 
     auto* boxes = new QVBoxLayout;
@@ -68,7 +68,7 @@ FrmPrintList::FrmPrintList(AppContext& ctx, QWidget* parent)
     const auto okCancel = AddOkCancelButtons(this, layout);
     Command1 = okCancel.ok;
     Command2 = okCancel.cancel;
-    SetOkCancelCaptions(this, ctx);
+    SetOkCancelCaptions(this, ctx.lang, ctx.msg);
     // Preview sits beside OK, so that the report can be seen before paper is spent.
     CommandPreview = button(this, "CommandPreview", ctx.tr(t.Preview));
     if (auto* row = qobject_cast<QBoxLayout*>(layout->itemAt(layout->count() - 1)->layout()))
@@ -104,7 +104,7 @@ bool FrmPrintList::anyTicked() {
     const auto s = ticked();
     if (std::find(s.begin(), s.end(), true) != s.end())
         return true;
-    ctx_.say(ctx_.texts.print.NothingSelected, Icon::Warning);
+    ctx_.say(ctx_.print.NothingSelected, Icon::Warning);
     return false;
 }
 
@@ -112,7 +112,7 @@ void FrmPrintList::Command1_Click() {
     if (!anyTicked() || !printerDialog_(*printer_, this))
         return;
     if (!PrintReportOn(ctx_, ticked(), *printer_)) {
-        ctx_.say(ctx_.texts.print.PrintFailed, Icon::Warning);
+        ctx_.say(ctx_.print.PrintFailed, Icon::Warning);
         return;
     }
     accept();

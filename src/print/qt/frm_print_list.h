@@ -1,5 +1,6 @@
 #pragma once
 
+#include "print/print_scope.h"
 #include "print/report_sections.h"
 
 #include <QDialog>
@@ -13,8 +14,6 @@ class QPushButton;
 
 namespace orvik {
 
-struct AppContext;
-
 // Where the user ticks the sections of the document to print, and prints them as one
 // report. The printer settings made here last as long as the dialog.
 class FrmPrintList : public QDialog {
@@ -22,7 +21,7 @@ class FrmPrintList : public QDialog {
     // Shows the system print dialog for `printer`; false when the user cancels it.
     using PrinterDialog = std::function<bool(QPrinter& printer, QWidget* parent)>;
 
-    explicit FrmPrintList(AppContext& ctx, QWidget* parent = nullptr);
+    explicit FrmPrintList(const PrintScope& ctx, QWidget* parent = nullptr);
     ~FrmPrintList() override;
 
     void setPrinterDialog(PrinterDialog dialog) { printerDialog_ = std::move(dialog); }
@@ -35,7 +34,7 @@ class FrmPrintList : public QDialog {
     void setAll(bool ticked);
     bool anyTicked();
 
-    AppContext& ctx_;
+    PrintScope ctx_;
     std::unique_ptr<QPrinter> printer_;
     PrinterDialog printerDialog_;
     std::array<QCheckBox*, 7> Check1{};

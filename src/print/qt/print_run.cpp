@@ -1,6 +1,6 @@
 #include "print/qt/print_run.h"
 
-#include "app/app_context.h"
+#include "print/print_scope.h"
 #include "print/qt/report_painter.h"
 #include "print/report_layout.h"
 
@@ -25,7 +25,7 @@ std::string dateTimeText() {
 }
 
 // Composing reads only the document; should any part of it fail, nothing reaches paper.
-std::optional<Report> tryCompose(AppContext& ctx, const PrintSelection& ticked,
+std::optional<Report> tryCompose(const PrintScope& ctx, const PrintSelection& ticked,
                                  QPagedPaintDevice& device) {
     try {
         return ComposeReport(ctx, ticked, device);
@@ -36,12 +36,13 @@ std::optional<Report> tryCompose(AppContext& ctx, const PrintSelection& ticked,
 
 } // namespace
 
-Report ComposeReport(AppContext& ctx, const PrintSelection& ticked, QPagedPaintDevice& device) {
+Report ComposeReport(const PrintScope& ctx, const PrintSelection& ticked,
+                     QPagedPaintDevice& device) {
     return LayOutReport(MakeReportHeader(ctx, dateTimeText()), ComposeSections(ctx, ticked),
                         MetricsOf(device));
 }
 
-bool PrintReportOn(AppContext& ctx, const PrintSelection& ticked, QPrinter& printer) {
+bool PrintReportOn(const PrintScope& ctx, const PrintSelection& ticked, QPrinter& printer) {
     const auto report = tryCompose(ctx, ticked, printer);
     if (!report || !PaintReport(*report, printer)) {
         printer.abort();
@@ -50,7 +51,7 @@ bool PrintReportOn(AppContext& ctx, const PrintSelection& ticked, QPrinter& prin
     return true;
 }
 
-bool WriteReportPdf(AppContext& ctx, const PrintSelection& ticked, const QString& path,
+bool WriteReportPdf(const PrintScope& ctx, const PrintSelection& ticked, const QString& path,
                     QString* error, QPageSize::PageSizeId paper) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -60,7 +61,7 @@ bool WriteReportPdf(AppContext& ctx, const PrintSelection& ticked, const QString
     bool painted = false;
     {
         QPdfWriter pdf(&file);
-        pdf.setTitle(QString::fromStdString(ctx.tr(ctx.texts.print.Title)));
+        pdf.setTitle(QString::fromStdString(ctx.tr(ctx.print.Title)));
         pdf.setCreator(QStringLiteral("Orvik"));
         pdf.setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Portrait,
                                       QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));

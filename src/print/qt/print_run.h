@@ -1,5 +1,6 @@
 #pragma once
 
+#include "print/print_scope.h"
 #include "print/report_model.h"
 #include "print/report_sections.h"
 
@@ -11,18 +12,17 @@ class QPrinter;
 
 namespace orvik {
 
-struct AppContext;
-
 // The whole report laid out for `device`'s pages, before anything is painted.
-Report ComposeReport(AppContext& ctx, const PrintSelection& ticked, QPagedPaintDevice& device);
+Report ComposeReport(const PrintScope& ctx, const PrintSelection& ticked,
+                     QPagedPaintDevice& device);
 
 // Prints the ticked sections as one job. A failure anywhere aborts the job, so the printer
 // gets the whole report or nothing.
-bool PrintReportOn(AppContext& ctx, const PrintSelection& ticked, QPrinter& printer);
+bool PrintReportOn(const PrintScope& ctx, const PrintSelection& ticked, QPrinter& printer);
 
 // Writes the report as a PDF on `paper`; the file appears only once it is complete. On
 // failure `error` says why and nothing is left at `path`.
-bool WriteReportPdf(AppContext& ctx, const PrintSelection& ticked, const QString& path,
+bool WriteReportPdf(const PrintScope& ctx, const PrintSelection& ticked, const QString& path,
                     QString* error, QPageSize::PageSizeId paper = QPageSize::A4);
 
 } // namespace orvik

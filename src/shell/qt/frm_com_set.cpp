@@ -41,8 +41,9 @@ FrmComSet::FrmComSet(AppContext& ctx, PortLister listPorts, std::function<void()
     Combo1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     Combo1->setMinimumContentsLength(kShortestListChars);
 
-    const auto buttons = LayOutOkCancelDialog(this, LabelledRow(Label1, Combo1, kLabelGapTwips),
-                                              ctx, [this] { Command1_Click(); });
+    const auto buttons =
+        LayOutOkCancelDialog(this, LabelledRow(Label1, Combo1, kLabelGapTwips), ctx.lang,
+                             ctx.texts.msg, [this] { Command1_Click(); });
     Command1 = buttons.ok;
     Command2 = buttons.cancel;
 

@@ -7,13 +7,13 @@
 #include "files/new_document.h"
 #include "link/qt/qt_reply_timer.h"
 #include "platform/local_time.h"
+#include "platform/qt/editor_window.h"
 #include "platform/qt/table_text.h"
 #include "print/qt/frm_print_list.h"
 #include "shell/channel_exchange_commands.h"
 #include "shell/file_commands.h"
 #include "shell/main_title.h"
 #include "shell/qt/child_window_keys.h"
-#include "shell/qt/editor_window.h"
 #include "shell/qt/frm_about.h"
 #include "shell/qt/frm_com_set.h"
 #include "shell/qt/frm_model_info.h"
@@ -116,7 +116,7 @@ frmMain::frmMain(AppContext& ctx, SerialPort& port, PortLister listPorts, Editor
     writeRun_ = std::make_unique<WriteRun>(
         ctx_, *engine_, [this](std::function<void()> step) { QTimer::singleShot(0, this, step); },
         LocalTimeNow);
-    ctx_.windows.channelTableChanged = [this] { return ChannelTableChanged(); };
+    ctx_.chan.views.channelTableChanged = [this] { return ChannelTableChanged(); };
     buildWindow();
     connectCommands();
     RestoreMainGeometry(this);
@@ -127,7 +127,7 @@ frmMain::frmMain(AppContext& ctx, SerialPort& port, PortLister listPorts, Editor
 }
 
 frmMain::~frmMain() {
-    ctx_.windows.channelTableChanged = nullptr;
+    ctx_.chan.views.channelTableChanged = nullptr;
 }
 
 // --- The window ---------------------------------------------------------------------------

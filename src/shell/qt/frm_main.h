@@ -2,6 +2,7 @@
 
 #include "link/transfer_engine.h"
 #include "link/write_run.h"
+#include "platform/qt/editor_window.h"
 #include "shell/qt/main_menus.h"
 
 #include <QMainWindow>
@@ -29,7 +30,7 @@ using EditorFactories = std::map<QString, EditorFactory>;
 
 // The one main window: menus, toolbar, function tree, status bar and the editors as child
 // windows, over the one document.
-class frmMain : public QMainWindow {
+class frmMain : public QMainWindow, public EditorHost {
   public:
     using PortLister = std::function<std::vector<std::string>()>;
 
@@ -40,13 +41,13 @@ class frmMain : public QMainWindow {
     void LoadNewDoc();
     void CloseCurAllWindows();
     void Change_Language();
-    void ShowCHInfo(bool show);
+    void ShowCHInfo(bool show) override;
     void ReadRMGDataFromRadio();
     // Reveals the batch editor, FleetSync and language items the menus normally hide.
     void ShowAllCommands();
     // Opens a data file as File Open does once a file is chosen (the command line's FILE).
     void OpenFile(const std::string& path);
-    void OpenEditorWindow(const QString& name);
+    void OpenEditorWindow(const QString& name) override;
     void ApplyMainWindowTexts();
     void BuildFunctionTree();
     void CommitOpenEditors();

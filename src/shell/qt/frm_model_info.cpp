@@ -44,7 +44,8 @@ FrmModelInfo::FrmModelInfo(AppContext& ctx, std::function<void()> loadNewDoc, QW
     fields->addWidget(Combo1, 0, 1);
     fields->addWidget(Label1[1], 1, 0);
     fields->addWidget(Combo2, 1, 1);
-    const auto buttons = LayOutOkCancelDialog(this, fields, ctx, [this] { Command1_Click(); });
+    const auto buttons =
+        LayOutOkCancelDialog(this, fields, ctx.lang, ctx.texts.msg, [this] { Command1_Click(); });
     Command1 = buttons.ok;
     Command2 = buttons.cancel;
 }

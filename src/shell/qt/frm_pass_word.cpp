@@ -36,8 +36,9 @@ FrmPassWord::FrmPassWord(const AppContext& ctx, const std::string& current, QWid
     Text1->setMinimumWidth(Text1->fontMetrics().horizontalAdvance(QLatin1Char('W')) * 8);
     InstallTextBoxRules(Text1);
 
-    const auto buttons = LayOutOkCancelDialog(this, LabelledRow(Label1, Text1, kLabelGapTwips), ctx,
-                                              [this] { Command1_Click(); });
+    const auto buttons =
+        LayOutOkCancelDialog(this, LabelledRow(Label1, Text1, kLabelGapTwips), ctx.lang,
+                             ctx.texts.msg, [this] { Command1_Click(); });
     Command1 = buttons.ok;
     Command2 = buttons.cancel;
     Text1->setFocus();

@@ -35,8 +35,8 @@ FrmSetLanguage::FrmSetLanguage(AppContext& ctx, QWidget* parent) : QDialog(paren
     Combo1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     InstallEnterMovesFocus(Combo1);
 
-    const auto buttons =
-        LayOutOkCancelDialog(this, LabelledRow(Label1, Combo1), ctx, [this] { Command1_Click(); });
+    const auto buttons = LayOutOkCancelDialog(this, LabelledRow(Label1, Combo1), ctx.lang,
+                                              ctx.texts.msg, [this] { Command1_Click(); });
     Command1 = buttons.ok;
     Command2 = buttons.cancel;
 }

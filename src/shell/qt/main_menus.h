@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/main_texts.h"
+#include "app/texts.h"
 
 #include <QKeySequence>
 #include <QString>

@@ -1,5 +1,6 @@
 #include "shell/qt/standard_editors.h"
 
+#include "app/app_context.h"
 #include "channels/qt/frm_ch_info_edit.h"
 #include "channels/qt/frm_comm_ch_info.h"
 #include "editors/qt/frm_dtmf.h"

@@ -1,12 +1,12 @@
 #include "testdata/qt/frm_test_data.h"
 
-#include "app/app_context.h"
 #include "platform/qt/dialog_captions.h"
 #include "platform/qt/dialog_layout.h"
 #include "platform/qt/table_text.h"
 #include "platform/qt/text_box_filter.h"
 #include "platform/trap_errors.h"
 #include "testdata/test_data_files.h"
+#include "testdata/test_data_scope.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -63,10 +63,10 @@ class SelectAllOnEntry : public QObject {
 
 } // namespace
 
-FrmTestData::FrmTestData(AppContext& ctx, QWidget* parent)
+FrmTestData::FrmTestData(const TestDataScope& ctx, QWidget* parent)
     : QDialog(parent), ctx_(ctx), items_(ctx.doc.factory.TestData) {
     setObjectName("FrmTestData");
-    const auto& t = ctx.texts.testData;
+    const auto& t = ctx.testData;
     setWindowTitle(q(ctx.tr(t.Caption)));
 
     auto* grid = new QGridLayout;
@@ -109,7 +109,7 @@ FrmTestData::FrmTestData(AppContext& ctx, QWidget* parent)
     const auto okCancel = AddOkCancelButtons(this, buttons, "CommandOK", "CommandCancel");
     CommandOK = okCancel.ok;
     CommandCancel = okCancel.cancel;
-    SetCommandOkCancelCaptions(this, ctx);
+    SetCommandOkCancelCaptions(this, ctx.lang, ctx.msg);
     EvenButtonWidths(CommandOK, CommandCancel);
     connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -118,7 +118,7 @@ FrmTestData::FrmTestData(AppContext& ctx, QWidget* parent)
     Text1[0]->setFocus();
 }
 
-void FrmTestData::ShowModal(AppContext& ctx, QWidget* parent) {
+void FrmTestData::ShowModal(const TestDataScope& ctx, QWidget* parent) {
     FrmTestData dialog(ctx, parent);
     dialog.exec();
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "testdata/test_data.h"
+#include "codeplug/factory_test_data.h"
 #include "testdata/test_data_box.h"
+#include "testdata/test_data_scope.h"
 
 #include <QDialog>
 #include <array>
@@ -12,16 +13,14 @@ class QPushButton;
 
 namespace orvik {
 
-struct AppContext;
-
 // The factory adjustment values in hexadecimal. The dialog edits a private copy; only OK
 // gives it to the document, which then counts it as this document's own.
 class FrmTestData : public QDialog {
   public:
-    explicit FrmTestData(AppContext& ctx, QWidget* parent = nullptr);
+    explicit FrmTestData(const TestDataScope& ctx, QWidget* parent = nullptr);
 
     // Shows the dialog modally.
-    static void ShowModal(AppContext& ctx, QWidget* parent = nullptr);
+    static void ShowModal(const TestDataScope& ctx, QWidget* parent = nullptr);
 
   private:
     void Text1_Change(int index);
@@ -30,7 +29,7 @@ class FrmTestData : public QDialog {
     void showItems();
     void takeItems();
 
-    AppContext& ctx_;
+    TestDataScope ctx_;
     TestItems items_;
     std::array<QLabel*, kTestDataBoxCount> Label1{};
     std::array<QLineEdit*, kTestDataBoxCount> Text1{};

@@ -71,7 +71,7 @@ TEST_F(MainWindowWithEditors, AChannelChangeReachesAnOpenScanWindowOnly) {
     plug.ChannelCount = 1;
     plug.Channels[0].ChannelNumber = 3;
     plug.Channels[0].InUse = 1;
-    EXPECT_FALSE(ctx.windows.channelTableChanged()) << "no scan window: the core revalidates";
+    EXPECT_FALSE(ctx.chan.views.channelTableChanged()) << "no scan window: the core revalidates";
 
     window->menuItem(QStringLiteral("mnuScanInfo"))->trigger();
     auto& list = Child<QComboBox>(*active(), "Combo2_0");
@@ -79,7 +79,7 @@ TEST_F(MainWindowWithEditors, AChannelChangeReachesAnOpenScanWindowOnly) {
     plug.Channels[1].ChannelNumber = 7;
     plug.Channels[1].InUse = 1;
     plug.ChannelCount = 2;
-    EXPECT_TRUE(ctx.windows.channelTableChanged());
+    EXPECT_TRUE(ctx.chan.views.channelTableChanged());
     EXPECT_EQ(list.count(), 2);
     EXPECT_EQ(list.itemText(1), QStringLiteral("7"));
 }

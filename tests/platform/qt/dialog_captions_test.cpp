@@ -25,10 +25,10 @@ TEST(DialogCaptions, EachHelperCaptionsItsOwnPairOnly) {
         return out;
     };
 
-    SetOkCancelCaptions(&window, app.ctx);
+    SetOkCancelCaptions(&window, app.ctx.lang, app.ctx.texts.msg);
     EXPECT_EQ(captions(), (std::vector<std::string>{"确定(&O)", "取消(&C)", "-", "-", "-", "-"}));
-    SetCommandOkCancelCaptions(&window, app.ctx);
-    SetCloseHelpCaptions(&window, app.ctx);
+    SetCommandOkCancelCaptions(&window, app.ctx.lang, app.ctx.texts.msg);
+    SetCloseHelpCaptions(&window, app.ctx.lang, app.ctx.texts.msg);
     EXPECT_EQ(captions(), (std::vector<std::string>{"确定(&O)", "取消(&C)", "确定(&O)", "取消(&C)",
                                                     "关闭(&C)", "帮助(&H)"}));
 }

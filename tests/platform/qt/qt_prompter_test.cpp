@@ -30,7 +30,8 @@ TEST_P(MessageBoxButtons, CaptionedInTheLanguageWithEnterAndEscape) {
     const auto& c = GetParam();
     test::TestApp app{false};
     app.ctx.lang.LanguageIndex = c.language;
-    const auto box = MakeMessageBox("text", Icon::Question, c.buttons, {}, &app.ctx, nullptr);
+    const auto box = MakeMessageBox("text", Icon::Question, c.buttons, {}, &app.ctx.lang,
+                                    &app.ctx.texts.msg, nullptr);
     ASSERT_EQ(box->buttons().size(), static_cast<qsizetype>(c.captions.size()));
     for (const auto& [which, caption] : c.captions) {
         ASSERT_TRUE(box->button(which)) << caption;
@@ -66,26 +67,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MessageBox, TitleIconAndText) {
     test::TestApp app{false};
-    const auto plain = MakeMessageBox("Read data from radio.\r\nDo you wish continue?",
-                                      Icon::Warning, Buttons::Ok, {}, &app.ctx, nullptr);
+    const auto plain =
+        MakeMessageBox("Read data from radio.\r\nDo you wish continue?", Icon::Warning, Buttons::Ok,
+                       {}, &app.ctx.lang, &app.ctx.texts.msg, nullptr);
     EXPECT_EQ(Text(plain->windowTitle()), "Orvik");
     EXPECT_EQ(plain->icon(), QMessageBox::Warning);
     EXPECT_EQ(Text(plain->text()), "Read data from radio.\nDo you wish continue?");
     EXPECT_EQ(plain->textFormat(), Qt::PlainText) << "file names are not markup";
 
-    const auto titled = MakeMessageBox("x", Icon::None, Buttons::Ok, "警告", &app.ctx, nullptr);
+    const auto titled = MakeMessageBox("x", Icon::None, Buttons::Ok, "警告", &app.ctx.lang,
+                                       &app.ctx.texts.msg, nullptr);
     EXPECT_EQ(Text(titled->windowTitle()), "警告");
     EXPECT_EQ(titled->icon(), QMessageBox::NoIcon);
-    EXPECT_EQ(MakeMessageBox("x", Icon::Error, Buttons::Ok, {}, nullptr, nullptr)->icon(),
+    EXPECT_EQ(MakeMessageBox("x", Icon::Error, Buttons::Ok, {}, nullptr, nullptr, nullptr)->icon(),
               QMessageBox::Critical);
 }
 
 TEST(MessageBox, BeforeTheTablesAreLoadedButtonsKeepQtCaptions) {
     test::TestApp app{false};
     app.ctx.texts = {};
-    for (const AppContext* ctx :
-         {static_cast<const AppContext*>(&app.ctx), static_cast<const AppContext*>(nullptr)}) {
-        const auto box = MakeMessageBox("x", Icon::None, Buttons::OkCancel, {}, ctx, nullptr);
+    for (const MessageTexts* msg : {static_cast<const MessageTexts*>(&app.ctx.texts.msg),
+                                    static_cast<const MessageTexts*>(nullptr)}) {
+        const auto box =
+            MakeMessageBox("x", Icon::None, Buttons::OkCancel, {}, &app.ctx.lang, msg, nullptr);
         EXPECT_FALSE(box->button(SB::Ok)->text().isEmpty());
         EXPECT_FALSE(box->button(SB::Cancel)->text().isEmpty());
     }
@@ -103,7 +107,7 @@ TEST(MessageBox, AnswersFollowTheButtons) {
 TEST(MessageBox, ShownBoxReturnsTheButtonPressed) {
     test::TestApp app{false};
     QtPrompter prompter;
-    prompter.setContext(app.ctx);
+    prompter.setTexts(app.ctx.lang, app.ctx.texts.msg);
     for (const auto& [press, answer] : {std::pair{SB::No, Answer::No}, {SB::Yes, Answer::Yes}}) {
         QTimer::singleShot(0, [which = press] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))

@@ -1,6 +1,6 @@
 #include "shell/qt/qt_translations.h"
 
-#include "shell/text_table.h"
+#include "text/text_table.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

@@ -72,8 +72,8 @@ TEST(Screenshots, WriteRunReport) {
         outcome.findings.fields = {"channel 2 RX 446.00625 -> 446.00603"};
         const auto report = WriteRunReport(app.ctx, {true, "backups", true}, outcome);
         ASSERT_TRUE(report);
-        const auto box =
-            MakeMessageBox(report->text, report->icon, Buttons::Ok, {}, &app.ctx, nullptr);
+        const auto box = MakeMessageBox(report->text, report->icon, Buttons::Ok, {}, &app.ctx.lang,
+                                        &app.ctx.texts.msg, nullptr);
         box->show();
         QTest::qWait(50);
         EXPECT_TRUE(

@@ -1,4 +1,4 @@
-#include "testdata/test_data.h"
+#include "codeplug/factory_test_data.h"
 
 #include "codeplug/fixed_text.h"
 #include "platform/file_io.h"

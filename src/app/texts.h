@@ -1,17 +1,18 @@
 #pragma once
 
 #include "channels/channel_texts.h"
+#include "editors/emb_msg_texts.h"
 #include "editors/fleetsync_texts.h"
 #include "editors/key_assignm_texts.h"
 #include "editors/opt_features_texts.h"
+#include "editors/scan_dtmf_texts.h"
 #include "exchange/csv_texts.h"
 #include "link/write_run_texts.h"
 #include "print/print_texts.h"
-#include "shell/main_texts.h"
-#include "shell/message_texts.h"
-#include "shell/scan_dtmf_texts.h"
-#include "shell/text_table.h"
 #include "testdata/test_data_texts.h"
+#include "text/main_texts.h"
+#include "text/message_texts.h"
+#include "text/text_table.h"
 
 namespace orvik {
 
@@ -31,5 +32,9 @@ struct Texts {
     WriteRunTexts writeRun;
     CsvTexts csv;
 };
+
+// Fills the shared messages, then the main window's texts and every module's own. The
+// loaders are called in the order the tables were always filled.
+void LoadMainTexts(Texts& texts);
 
 } // namespace orvik

@@ -7,7 +7,7 @@
 
 namespace orvik {
 
-struct AppContext;
+struct LinkScope;
 
 // "RM40A-400-480MHz-20261212-183005.dat": model, band and the local time of the backup.
 std::string BackupFileName(std::string_view model, int bandCode, const std::tm& local);
@@ -21,7 +21,7 @@ struct BackupOutcome {
 // `folder` (made when missing), decoded as a read would decode it into the open document.
 // An existing file is never replaced: a second backup in the same second gets "-2". The
 // document, the model and the settings stay as they were.
-BackupOutcome SaveRadioBackup(const AppContext& ctx, const std::filesystem::path& folder,
+BackupOutcome SaveRadioBackup(const LinkScope& ctx, const std::filesystem::path& folder,
                               const std::tm& local);
 
 } // namespace orvik

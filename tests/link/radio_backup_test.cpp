@@ -1,5 +1,5 @@
 #include "files/data_file.h"
-#include "files/radio_backup.h"
+#include "link/radio_backup.h"
 #include "support/link_bench.h"
 #include "support/plug_files.h"
 #include "support/test_context.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+class QString;
+class QWidget;
+
 namespace orvik {
 
 // What the main window may ask of any open editor window. An editor that keeps no typed
@@ -15,5 +18,20 @@ class EditorWindow {
     // Channels were created or removed: refresh whatever lists or rows depend on them.
     virtual void ChannelTableChanged() {}
 };
+
+// What an editor window may ask of the window that hosts it. Without a host (a window
+// shown on its own, in a test) the requests go nowhere.
+class EditorHost {
+  public:
+    virtual ~EditorHost() = default;
+
+    // Focuses the open editor of that name, or opens it.
+    virtual void OpenEditorWindow(const QString& name) = 0;
+    // The channel commands (menu, toolbar buttons, keys) belong to the channel grid.
+    virtual void ShowCHInfo(bool show) = 0;
+};
+
+// The host of the window `widget` sits in, or nullptr.
+EditorHost* HostOf(QWidget* widget);
 
 } // namespace orvik

@@ -1,8 +1,8 @@
-#include "files/radio_backup.h"
+#include "link/radio_backup.h"
 
-#include "app/app_context.h"
 #include "codeplug/models.h"
 #include "files/data_file.h"
+#include "link/link_scope.h"
 #include "link/radio_image.h"
 
 #include <algorithm>
@@ -35,7 +35,7 @@ std::string BackupFileName(std::string_view model, int bandCode, const std::tm& 
     return name + "-" + band + "-" + stamp + ".dat";
 }
 
-BackupOutcome SaveRadioBackup(const AppContext& ctx, const std::filesystem::path& folder,
+BackupOutcome SaveRadioBackup(const LinkScope& ctx, const std::filesystem::path& folder,
                               const std::tm& local) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);

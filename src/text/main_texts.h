@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/text_table.h"
+#include "text/text_table.h"
 
 #include <array>
 
@@ -16,7 +16,6 @@ struct MainTexts {
     TextTable CommPortCaption, CommPortLabel;
     TextTable PassWordCaption, PassWordLabel;
     TextTable SetLanguageCaption, LanguageSelectLabel;
-    TextTable Close, Help;
     TextTable FileNameLabel;
     TextTable AboutCaption, AboutVersion, AboutDescription, AboutModel, AboutDisclaimer,
         AboutSysInfo, SysInfoUnavailable;
@@ -45,19 +44,7 @@ inline const std::string& LanguageName(const MainTexts& t, int k, int w) {
     return t.LanguageNames[static_cast<std::size_t>((w - 1) * 2 + k)];
 }
 
-// Captions of the embedded-message editor and the radio information window, which share
-// their title.
-struct EmbMsgTexts {
-    TextTable Caption;
-    TextTable Line1Label, Line2Label;
-    TextTable AreaCode, ManufactureCode, UserCode, RadioType, Frequency, SerialNumber,
-        ProductedDate, MaintainedDate, Version, Maintained, Description, DealerCode, StockDate,
-        SellDate, Seller;
-};
-
-struct Texts;
-// Fills the shared messages, then the shell texts and menu captions. The loaders of
-// later windows are called from here in the order the tables were always filled.
-void LoadMainTexts(Texts& texts);
+// The main window's captions and menu items, and the about box.
+void LoadMainWindowTexts(MainTexts& t);
 
 } // namespace orvik

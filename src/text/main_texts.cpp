@@ -1,6 +1,4 @@
-#include "shell/main_texts.h"
-
-#include "shell/texts.h"
+#include "text/main_texts.h"
 
 namespace orvik {
 namespace {
@@ -16,8 +14,6 @@ void loadShellTexts(MainTexts& t) {
     t.PassWordLabel = {"", "PassWord", "密码"};
     t.SetLanguageCaption = {"", "Set Language", "语言设置"};
     t.LanguageSelectLabel = {"", "Language Select", "语言选择"};
-    t.Close = {"", "&Close", "关闭(&C)"};
-    t.Help = {"", "&Help", "帮助(&H)"};
     t.FileNameLabel = {"", "File Name", "文件名"};
     t.LanguageNames = {"", "English", "Chinese", "英语", "中文"};
 }
@@ -97,46 +93,12 @@ void loadMenuCaptions(MainTexts& t) {
     t.mnuHelpAbout = {"", "&About Orvik", "关于 Orvik(&A)"};
 }
 
-void loadEmbMsgTexts(EmbMsgTexts& t) {
-    t.Caption = {"", "Embedded Message", "嵌入信息"};
-    t.Line1Label = {"", "Line 1", "第一行"};
-    t.Line2Label = {"", "Line 2", "第二行"};
-    t.AreaCode = {"", "Area Code", "销售区号"};
-    t.ManufactureCode = {"", "Manufacture Code", "生产批号"};
-    t.UserCode = {"", "User Code", "客户代码"};
-    t.RadioType = {"", "Radio Type", "机型"};
-    t.Frequency = {"", "Frequency", "频段"};
-    t.SerialNumber = {"", "Serial Number", "序列号"};
-    t.ProductedDate = {"", "Producted Date", "出厂日期"};
-    t.MaintainedDate = {"", "Maintained Date", "维修日期"};
-    t.Version = {"", "Version", "固件版本"};
-    // One caption in two lines in English, one word in Chinese.
-    t.Maintained = {"", "Maintained", "维修原因"};
-    t.Description = {"", "Description", ""};
-    t.DealerCode = {"", "Dealer Code", "经销商代码"};
-    t.StockDate = {"", "Stock Date", "入库时间"};
-    t.SellDate = {"", "Sell Date", "销售时间"};
-    t.Seller = {"", "Seller", "经手人"};
-}
-
 } // namespace
 
-void LoadMainTexts(Texts& texts) {
-    LoadMessageTable(texts.msg);
-    loadShellTexts(texts.main);
-    loadAboutTexts(texts.main);
-    loadMenuCaptions(texts.main);
-    LoadOptFeaturesTexts(texts.opt);
-    LoadKeyAssignmTexts(texts.keys);
-    LoadScanTexts(texts.scan);
-    LoadDtmfTexts(texts.dtmf);
-    LoadFleetSyncTexts(texts.fleetSync);
-    loadEmbMsgTexts(texts.emb);
-    LoadPrintTexts(texts.print);
-    LoadWriteRunTexts(texts.writeRun);
-    LoadTestDataTexts(texts.testData);
-    LoadChannelTexts(texts.chan);
-    LoadCsvTexts(texts.csv);
+void LoadMainWindowTexts(MainTexts& t) {
+    loadShellTexts(t);
+    loadAboutTexts(t);
+    loadMenuCaptions(t);
 }
 
 } // namespace orvik

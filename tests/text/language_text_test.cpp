@@ -1,4 +1,4 @@
-#include "shell/language_text.h"
+#include "text/language_text.h"
 
 #include "platform/ini_file.h"
 #include "support/test_context.h"
@@ -10,7 +10,7 @@ namespace {
 
 TEST(LanguageText, SectionFollowsTheNumber) {
     const std::pair<int32_t, const char*> cases[] = {
-        {0, "OTHER"},       {8999, "OTHER"},       {9000, "Msg"},      {9999, "Msg"},
+        {0, "OTHER"},       {8999, "OTHER"},    {9000, "Msg"},     {9999, "Msg"},
         {10000, "CHBatch"}, {29999, "CHBatch"}, {30000, "Others"}, {2000000, "Others"}};
     for (const auto& [n, section] : cases)
         EXPECT_STREQ(LanguageSection(n), section) << n;
@@ -18,19 +18,19 @@ TEST(LanguageText, SectionFollowsTheNumber) {
 
 TEST(LanguageText, ReadsTheCurrentLanguageFile) {
     test::TestApp app;
-    EXPECT_EQ(LanguageText(app.ctx, 9061), "Version of this program:");
-    EXPECT_EQ(LanguageText(app.ctx, 15044), "Low");
+    EXPECT_EQ(LanguageText(app.ctx.folder, app.ctx.lang, 9061), "Version of this program:");
+    EXPECT_EQ(LanguageText(app.ctx.folder, app.ctx.lang, 15044), "Low");
     app.ctx.lang.LanguageFile = "chinese.ini";
-    EXPECT_EQ(LanguageText(app.ctx, 9061), "本程序的版本：");
-    EXPECT_EQ(LanguageText(app.ctx, 29000), "批信道编辑");
+    EXPECT_EQ(LanguageText(app.ctx.folder, app.ctx.lang, 9061), "本程序的版本：");
+    EXPECT_EQ(LanguageText(app.ctx.folder, app.ctx.lang, 29000), "批信道编辑");
 }
 
 TEST(LanguageText, MissingKeysAndFilesReadEmpty) {
     test::TestApp app;
-    EXPECT_EQ(LanguageText(app.ctx, 9059), "");
-    EXPECT_EQ(LanguageText(app.ctx, 31000), "");
+    EXPECT_EQ(LanguageText(app.ctx.folder, app.ctx.lang, 9059), "");
+    EXPECT_EQ(LanguageText(app.ctx.folder, app.ctx.lang, 31000), "");
     app.ctx.lang.LanguageFile = "klingon.ini";
-    EXPECT_EQ(LanguageText(app.ctx, 9061), "");
+    EXPECT_EQ(LanguageText(app.ctx.folder, app.ctx.lang, 9061), "");
 }
 
 // Every number the program asks for is present in both languages.
@@ -46,7 +46,7 @@ TEST(LanguageText, BothFilesHoldEveryNumberInUse) {
     for (const char* file : {"english.ini", "chinese.ini"}) {
         app.ctx.lang.LanguageFile = file;
         for (int32_t n : numbers)
-            EXPECT_NE(LanguageText(app.ctx, n), "") << file << " " << n;
+            EXPECT_NE(LanguageText(app.ctx.folder, app.ctx.lang, n), "") << file << " " << n;
     }
 }
 
@@ -60,9 +60,9 @@ TEST(LanguageText, LongValuesAreCutAt254BytesOnACharacterBoundary) {
         chinese += "中";
     ini::Write(file, "Msg", "9102", "x" + chinese);
     app.ctx.lang.LanguageFile = "long.ini";
-    EXPECT_EQ(LanguageText(app.ctx, 9100), std::string(254, 'x'));
-    EXPECT_EQ(LanguageText(app.ctx, 9101), "a");
-    EXPECT_EQ(LanguageText(app.ctx, 9102), "x" + chinese.substr(0, 252));
+    EXPECT_EQ(LanguageText(app.ctx.folder, app.ctx.lang, 9100), std::string(254, 'x'));
+    EXPECT_EQ(LanguageText(app.ctx.folder, app.ctx.lang, 9101), "a");
+    EXPECT_EQ(LanguageText(app.ctx.folder, app.ctx.lang, 9102), "x" + chinese.substr(0, 252));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "shell/message_texts.h"
+#include "text/message_texts.h"
 
 namespace orvik {
 
@@ -28,6 +28,8 @@ void LoadMessageTable(MessageTexts& t) {
     t.No = {"", "&No", "否(&N)"};
     t.Warning = {"", "Warning", "警告"};
     t.InvalidData = {"", "Invalid Data", "无效数据"};
+    t.Close = {"", "&Close", "关闭(&C)"};
+    t.Help = {"", "&Help", "帮助(&H)"};
     t.FrequencyOutOfRange = {"", "Frequency is out of range.", "频率超出范围。"};
     t.RadioKilled = {"", "Radio is killed,can't be written!", "对讲机被遥毙，不能写入！"};
     t.RadioStunned = {"", "Radio is fainted,can't be written!", "对讲机被遥晕，不能写入！"};

@@ -1,6 +1,5 @@
-#include "shell/language_text.h"
+#include "text/language_text.h"
 
-#include "app/app_context.h"
 #include "platform/ini_file.h"
 
 namespace orvik {
@@ -15,9 +14,9 @@ const char* LanguageSection(int32_t n) {
     return "Others";
 }
 
-std::string LanguageText(const AppContext& ctx, int32_t n) {
-    return ini::Read(ctx.folder.language(ctx.lang.LanguageFile), LanguageSection(n),
-                     std::to_string(n), 255);
+std::string LanguageText(const ProgramFolder& folder, const LanguageState& lang, int32_t n) {
+    return ini::Read(folder.language(lang.LanguageFile), LanguageSection(n), std::to_string(n),
+                     255);
 }
 
 } // namespace orvik

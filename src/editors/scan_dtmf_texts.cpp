@@ -1,4 +1,4 @@
-#include "shell/scan_dtmf_texts.h"
+#include "editors/scan_dtmf_texts.h"
 
 namespace orvik {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/text_table.h"
+#include "text/text_table.h"
 
 namespace orvik {
 
@@ -28,6 +28,7 @@ struct MessageTexts {
     TextTable No;
     TextTable Warning;
     TextTable InvalidData;
+    TextTable Close, Help; // every editor's two buttons
     TextTable FrequencyOutOfRange;
     TextTable RadioKilled;
     TextTable RadioStunned;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "channels/channel_state.h"
+#include "channels/channel_texts.h"
+#include "codeplug/document.h"
+#include "codeplug/model_state.h"
+#include "platform/program_folder.h"
+#include "platform/settings.h"
+#include "text/message_texts.h"
+#include "text/voice.h"
+
+namespace orvik {
+
+// What a channel's shown texts depend on: the band, the language and the channel captions.
+struct ChannelWords : Voice {
+    const ModelState& model;
+    const ChannelTexts& chanTexts;
+    const MessageTexts& msg;
+};
+
+// What the channel operations read and change besides: the document and the channel
+// windows' shared place in it.
+struct ChannelScope : ChannelWords {
+    Document& doc;
+    ChannelState& chan;
+};
+
+// The batch editor also keeps which settings take part, in the program folder.
+struct BatchScope : ChannelScope {
+    Settings& settings;
+    const ProgramFolder& folder;
+};
+
+} // namespace orvik

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "channels/channel_scope.h"
+#include "codeplug/document.h"
+#include "codeplug/model_state.h"
+#include "editors/key_assignm_texts.h"
+#include "editors/opt_features_texts.h"
+#include "editors/scan_dtmf_texts.h"
+#include "files/version_info.h"
+#include "platform/program_folder.h"
+#include "text/message_texts.h"
+#include "text/voice.h"
+
+namespace orvik {
+
+// What opening, saving and starting a document read and change.
+struct FileScope : Voice {
+    Document& doc;
+    ModelState& model;
+    ChannelState& chan;
+    const ProgramFolder& folder;
+    const VersionInfo& versions;
+    const MessageTexts& msg;
+};
+
+// What a comparison of two documents names its fields with: every editor's captions.
+struct DiffScope : ChannelWords {
+    const OptFeaturesTexts& opt;
+    const KeyAssignmTexts& keys;
+    const ScanTexts& scan;
+    const DtmfTexts& dtmf;
+};
+
+} // namespace orvik

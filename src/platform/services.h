@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/local_time.h"
+#include "platform/prompter.h"
+#include "platform/release_launcher.h"
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace orvik {
+
+// The services of the host the core reaches through; tests pass fakes.
+struct Services {
+    Prompter& prompter;
+    ReleaseLauncher& launcher;
+    std::function<std::vector<std::string>()> listPorts = [] { return std::vector<std::string>{}; };
+    std::function<std::chrono::year_month_day()> today = [] {
+        return std::chrono::year_month_day{
+            std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
+    };
+    // A date as the user's system writes it in short; the desktop program asks the locale.
+    std::function<std::string(std::chrono::year_month_day)> shortDate = IsoDate;
+};
+
+} // namespace orvik
