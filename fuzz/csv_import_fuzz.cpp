@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     checkSound(ctx);
     // Once through its own export first: what the layout does not carry (an encode tone on
     // a channel without TX) is settled, so that what follows can be compared exactly.
-    ImportChannelsCsv(ctx, ExportChannelsCsv(ctx, ctx.doc.working), false);
+    ImportChannelsCsv(ctx, ExportChannelsCsv(ctx.doc.working), false);
     const CodePlug before = ctx.doc.working;
     // The first byte chooses the mode and the language, the rest is the file.
     const bool replaceAll = data[0] & 1;
@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     checkSound(ctx);
 
     const CodePlug imported = ctx.doc.working;
-    ImportChannelsCsv(ctx, ExportChannelsCsv(ctx, imported), false);
+    ImportChannelsCsv(ctx, ExportChannelsCsv(imported), false);
     if (!(ctx.doc.working.Channels == imported.Channels))
         std::abort();
     return 0;

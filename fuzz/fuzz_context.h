@@ -5,7 +5,7 @@
 #include "app/app_context.h"
 #include "codeplug/dec_table.h"
 #include "codeplug/models.h"
-#include "shell/main_texts.h"
+#include "app/texts.h"
 
 #include <cstdlib>
 #include <filesystem>

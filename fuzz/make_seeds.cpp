@@ -9,7 +9,7 @@
 #include "platform/file_io.h"
 #include "radiosim/demo_memory.h"
 #include "radiosim/virtual_radio.h"
-#include "testdata/test_data.h"
+#include "codeplug/factory_test_data.h"
 
 #include <cstdio>
 
@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
         input.insert(input.end(), text.begin(), text.end());
         seed(out / "csv_import", name, input);
     };
-    const std::string exported = ExportChannelsCsv(ctx, ctx.doc.working);
+    const std::string exported = ExportChannelsCsv(ctx.doc.working);
     csvSeed("demo.csv", 0, exported);
     csvSeed("demo-replace-all-zh.csv", 3, exported);
     csvSeed("by-hand.csv", 1,

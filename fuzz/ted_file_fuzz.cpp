@@ -2,7 +2,7 @@
 #include "files/data_file.h"
 #include "fuzz_context.h"
 #include "platform/file_io.h"
-#include "testdata/test_data.h"
+#include "codeplug/factory_test_data.h"
 
 #include <cstdlib>
 

@@ -11,7 +11,7 @@ int main() {
     bench::BenchApp b;
     std::string exported;
     bench::Report("export 16 channels",
-                  [&] { exported = ExportChannelsCsv(b.ctx, b.ctx.doc.working); });
+                  [&] { exported = ExportChannelsCsv(b.ctx.doc.working); });
     bench::Report("import 16 channels back", [&] { ImportChannelsCsv(b.ctx, exported, false); });
 
     std::string large = "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,Mode\r\n";

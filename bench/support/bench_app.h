@@ -4,7 +4,7 @@
 // as any window ever shows, and one report line of the median and the worst of 20 runs.
 #include "app/app_context.h"
 #include "codeplug/defaults.h"
-#include "shell/main_texts.h"
+#include "app/texts.h"
 
 #include <QApplication>
 #include <algorithm>

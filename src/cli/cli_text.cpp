@@ -1,6 +1,7 @@
 #include "cli/cli_text.h"
 
 #include "codeplug/models.h"
+#include "platform/hex_text.h"
 
 #include <cstdio>
 
@@ -19,11 +20,8 @@ std::string traceHead(long long milliseconds, const char* mark) {
 
 std::string TraceLine(long long milliseconds, bool outgoing, std::span<const uint8_t> bytes) {
     std::string line = traceHead(milliseconds, outgoing ? ">" : "<");
-    for (uint8_t b : bytes) {
-        char hex[4];
-        std::snprintf(hex, sizeof hex, " %02X", b);
-        line += hex;
-    }
+    for (uint8_t b : bytes)
+        line += " " + HexText(b, 2);
     return line + "\n";
 }
 

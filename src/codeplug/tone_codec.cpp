@@ -2,10 +2,10 @@
 
 #include "codeplug/number_text.h"
 #include "codeplug/tone_lists.h"
+#include "platform/hex_text.h"
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 
 namespace orvik {
 namespace {
@@ -35,9 +35,7 @@ int ctcssIndex(std::string_view name) {
 }
 
 std::string hexCode(int code) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%04X", code);
-    return buf;
+    return HexText(static_cast<uint32_t>(code), 4);
 }
 
 } // namespace

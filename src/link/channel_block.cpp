@@ -1,6 +1,7 @@
 #include "link/channel_block.h"
 
 #include "link/image_fields.h"
+#include "platform/hex_text.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -53,9 +54,7 @@ uint16_t ToneBits(std::string_view code) {
 }
 
 std::string ToneCode(uint8_t high, uint8_t low) {
-    char code[8];
-    std::snprintf(code, sizeof code, "%02X%02X", high, low);
-    return code;
+    return HexText(static_cast<uint32_t>(high << 8 | low), 4);
 }
 
 void PutBigEndian(ChannelBlock block, std::size_t at, uint32_t value, int width) {

@@ -4,8 +4,7 @@
 #include "files/document_diff.h"
 #include "link/link_scope.h"
 #include "link/radio_image_map.h"
-
-#include <cstdio>
+#include "platform/hex_text.h"
 
 namespace orvik {
 namespace {
@@ -28,12 +27,6 @@ template <class Fields> bool among(const Fields& fields, std::size_t address) {
         if (f.address == address)
             return true;
     return false;
-}
-
-std::string hexByte(uint8_t value) {
-    char text[8];
-    std::snprintf(text, sizeof text, "0x%02X", value);
-    return text;
 }
 
 } // namespace
@@ -90,9 +83,9 @@ VerifyFindings VerifyReport(const LinkScope& ctx, const RadioImage& sent, const 
     const auto mismatches = CompareWrittenImage(sent, held);
     VerifyFindings found;
     for (const auto& m : mismatches)
-        found.addresses.push_back("address " + std::to_string(m.address) + " (" +
-                                  ImageAreaName(m.address) + "): sent " + hexByte(m.sent) +
-                                  ", radio holds " + hexByte(m.held));
+        found.addresses.push_back(
+            "address " + std::to_string(m.address) + " (" + ImageAreaName(m.address) + "): sent " +
+            "0x" + HexText(m.sent, 2) + ", radio holds " + "0x" + HexText(m.held, 2));
     if (mismatches.empty())
         return found;
     // Both images go through the one decoder, so only what the radio changed can differ.

@@ -1,8 +1,7 @@
 #include "testdata/test_data_box.h"
 
 #include "codeplug/number_text.h"
-
-#include <cstdio>
+#include "platform/hex_text.h"
 
 namespace orvik {
 namespace {
@@ -30,12 +29,6 @@ std::optional<long> hexValue(const std::string& text, long cap) {
     return v;
 }
 
-std::string hexText(long v) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%lX", v);
-    return buf;
-}
-
 } // namespace
 
 std::optional<char> TestDataBoxChar(char typed) {
@@ -51,14 +44,14 @@ std::string SettledTestDataText(int item, const std::string& text) {
     if (!v || *v >= kTooLarge)
         return "0";
     if (*v < 256)
-        return hexText(*v);
+        return HexText(*v);
     if (!isWide(item))
         return "FF";
-    return *v > kWideLimit ? hexText(kWideLimit) : hexText(*v);
+    return *v > kWideLimit ? HexText(kWideLimit) : HexText(*v);
 }
 
 std::string TestDataBoxText(int16_t value) {
-    return hexText(static_cast<uint16_t>(value));
+    return HexText(static_cast<uint16_t>(value));
 }
 
 int16_t TestDataBoxValue(const std::string& text) {
