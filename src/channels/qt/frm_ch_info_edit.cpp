@@ -146,12 +146,10 @@ void FrmCHInfoEdit::buildControls() {
         connect(Check1[i], &QCheckBox::clicked, this, [this, i] { storeCheckBox(i); });
     }
 
-    const auto buttons = AddCloseHelpButtons(this, ctx_.lang, ctx_.msg);
-    CommandClose = buttons.close;
-    CommandHelp = buttons.help;
+    const auto buttons = AddCloseHelpButtons(this, ctx_.lang, ctx_.msg, CommandClose, CommandHelp,
+                                             [this] { CommandClose_Click(); });
     buttonRow_ = buttons.row;
     CommandClose->setAutoDefault(true); // Enter on it closes, as everywhere else it moves on
-    connect(CommandClose, &QPushButton::clicked, this, [this] { CommandClose_Click(); });
 
     for (QWidget* control : controls())
         control->installEventFilter(this);

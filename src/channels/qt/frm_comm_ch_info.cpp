@@ -108,9 +108,8 @@ frmCommChInfo::frmCommChInfo(const ChannelScope& ctx, QWidget* parent)
 
         CommandCHInfoEdit = new QPushButton(this);
         CommandCHInfoEdit->setObjectName(QStringLiteral("CommandCHInfoEdit"));
-        const auto buttons = AddCloseHelpButtons(this, ctx_.lang, ctx_.msg);
-        CommandClose = buttons.close;
-        CommandHelp = buttons.help;
+        const auto buttons =
+            AddCloseHelpButtons(this, ctx_.lang, ctx_.msg, CommandClose, CommandHelp);
 
         auto* top = new QHBoxLayout;
         top->addWidget(Label1);

@@ -113,10 +113,8 @@ FrmDTMF::FrmDTMF(const EditorScope& ctx, QWidget* parent) : QWidget(parent), ctx
     SSTab1->addTab(BuildDecodeTab(), q(ctx.tr(t.DecodeTab)));
     SSTab1->addTab(BuildAutodialTab(), q(ctx.tr(t.AutodialTab)));
 
-    const auto buttons = AddCloseHelpButtons(this, ctx.lang, ctx.msg);
-    CommandClose = buttons.close;
-    CommandHelp = buttons.help;
-    connect(CommandClose, &QPushButton::clicked, this, [this] { CommandClose_Click(); });
+    const auto buttons = AddCloseHelpButtons(this, ctx.lang, ctx.msg, CommandClose, CommandHelp,
+                                             [this] { CommandClose_Click(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(SSTab1, 1);

@@ -63,11 +63,9 @@ FrmEmbMsg::FrmEmbMsg(const EditorScope& ctx, QWidget* parent) : QWidget(parent),
         fields->addRow(Label1[i], Text1[i]);
     }
 
-    const auto buttons = AddCloseHelpButtons(this, ctx.lang, ctx.msg);
-    CommandClose = buttons.close;
-    CommandHelp = buttons.help;
+    const auto buttons = AddCloseHelpButtons(this, ctx.lang, ctx.msg, CommandClose, CommandHelp,
+                                             [this] { CommandClose_Click(); });
     CommandClose->setAutoDefault(true);
-    connect(CommandClose, &QPushButton::clicked, this, [this] { CommandClose_Click(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);

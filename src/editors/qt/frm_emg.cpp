@@ -81,11 +81,9 @@ FrmEMG::FrmEMG(const EditorScope& ctx, QWidget* parent) : QDialog(parent), ctx_(
                            2 * fontMetrics().height();
     Combo1->setMinimumWidth(fieldWidth);
 
-    const auto buttons = AddCloseHelpButtons(this, ctx.lang, ctx.msg);
-    CommandClose = buttons.close;
-    CommandHelp = buttons.help;
+    const auto buttons = AddCloseHelpButtons(this, ctx.lang, ctx.msg, CommandClose, CommandHelp,
+                                             [this] { close(); });
     CommandClose->setDefault(true);
-    connect(CommandClose, &QPushButton::clicked, this, &QDialog::close);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);

@@ -62,10 +62,8 @@ FrmFleetSync::FrmFleetSync(const EditorScope& ctx, QWidget* parent) : QWidget(pa
     buildFleetSyncTab(fleetSyncPage);
     buildFleetListTab(fleetListPage);
 
-    const auto buttons = AddCloseHelpButtons(this, ctx.lang, ctx.msg);
-    CommandClose = buttons.close;
-    CommandHelp = buttons.help;
-    connect(CommandClose, &QPushButton::clicked, this, [this] { CommandClose_Click(); });
+    const auto buttons = AddCloseHelpButtons(this, ctx.lang, ctx.msg, CommandClose, CommandHelp,
+                                             [this] { CommandClose_Click(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(SSTab1, 1);

@@ -47,10 +47,8 @@ FrmKeyAssignm::FrmKeyAssignm(const EditorScope& ctx, QWidget* parent) : QWidget(
                 [this, k](int position) { Combo1_Click(k, position); });
     }
 
-    const auto buttons = AddCloseHelpButtons(this, ctx.lang, ctx.msg);
-    CommandClose = buttons.close;
-    CommandHelp = buttons.help;
-    connect(CommandClose, &QPushButton::clicked, this, [this] { CloseEditorFrame(this); });
+    const auto buttons = AddCloseHelpButtons(this, ctx.lang, ctx.msg, CommandClose, CommandHelp,
+                                             [this] { CloseEditorFrame(this); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);

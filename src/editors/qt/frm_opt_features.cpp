@@ -108,10 +108,8 @@ FrmOptFeatures::FrmOptFeatures(const EditorScope& ctx, QWidget* parent)
                 [this, box] { SaveOptFeat(StoreId(box)); });
     }
 
-    const auto buttons = AddCloseHelpButtons(this, ctx.lang, ctx.msg);
-    CommandClose = buttons.close;
-    CommandHelp = buttons.help;
-    connect(CommandClose, &QPushButton::clicked, this, [this] { CloseEditorFrame(this); });
+    const auto buttons = AddCloseHelpButtons(this, ctx.lang, ctx.msg, CommandClose, CommandHelp,
+                                             [this] { CloseEditorFrame(this); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);

@@ -74,10 +74,8 @@ FrmScanInfo::FrmScanInfo(const EditorScope& ctx, QWidget* parent) : QWidget(pare
     }
     fields->setColumnStretch(1, 1);
 
-    const auto buttons = AddCloseHelpButtons(this, ctx.lang, ctx.msg);
-    CommandClose = buttons.close;
-    CommandHelp = buttons.help;
-    connect(CommandClose, &QPushButton::clicked, this, [this] { CommandClose_Click(); });
+    const auto buttons = AddCloseHelpButtons(this, ctx.lang, ctx.msg, CommandClose, CommandHelp,
+                                             [this] { CommandClose_Click(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);

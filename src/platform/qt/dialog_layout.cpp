@@ -67,10 +67,11 @@ OkCancelButtons LayOutOkCancelDialog(QDialog* dialog, QLayout* fields, const Lan
 }
 
 CloseHelpButtons AddCloseHelpButtons(QWidget* window, const LanguageState& lang,
-                                     const MessageTexts& msg) {
-    auto* close = new QPushButton(window);
+                                     const MessageTexts& msg, QPushButton*& close,
+                                     QPushButton*& help, std::function<void()> onClose) {
+    close = new QPushButton(window);
     close->setObjectName("CommandClose");
-    auto* help = new QPushButton(window);
+    help = new QPushButton(window);
     help->setObjectName("CommandHelp");
     help->hide();
     SetCloseHelpCaptions(window, lang, msg);
@@ -78,6 +79,8 @@ CloseHelpButtons AddCloseHelpButtons(QWidget* window, const LanguageState& lang,
     row->addStretch();
     row->addWidget(close);
     row->addWidget(help);
+    if (onClose)
+        QObject::connect(close, &QPushButton::clicked, window, std::move(onClose));
     return {close, help, row};
 }
 

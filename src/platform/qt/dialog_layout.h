@@ -47,9 +47,11 @@ struct CloseHelpButtons {
     QHBoxLayout* row; // the two at the right, for the window's own layout
 };
 
-// The Close and Help buttons every editor carries, captioned in the current language.
-// Help stays hidden: there is no help viewer on this platform.
+// The Close and Help buttons every editor carries, captioned in the current language, set
+// into the window's own `close` and `help`; Close runs `onClose` when one is given. Help
+// stays hidden: there is no help viewer on this platform.
 CloseHelpButtons AddCloseHelpButtons(QWidget* window, const LanguageState& lang,
-                                     const MessageTexts& msg);
+                                     const MessageTexts& msg, QPushButton*& close,
+                                     QPushButton*& help, std::function<void()> onClose = {});
 
 } // namespace orvik
