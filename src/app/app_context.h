@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/texts.h"
 #include "channels/channel_scope.h"
 #include "channels/channel_state.h"
 #include "codeplug/dec_table.h"
@@ -19,15 +18,27 @@
 #include "testdata/test_data_scope.h"
 #include "text/voice.h"
 
+#include <memory>
 #include <type_traits>
 
 namespace orvik {
+
+struct Texts;
 
 // All shared state of one run. main() owns it; every test builds its own. The layers below
 // never see it whole: each takes the slice it works on, and the context hands those out,
 // so a caller up here passes `ctx` where a slice is asked for.
 struct AppContext {
-    AppContext(ProgramFolder f, Services s) : folder(std::move(f)), services(std::move(s)) {}
+  private:
+    // The tables live apart, so that a change of one module's captions recompiles only what
+    // reads them; first, because `texts` refers to them.
+    std::unique_ptr<Texts> ownTexts_;
+
+  public:
+    AppContext(ProgramFolder f, Services s);
+    ~AppContext();
+    AppContext(const AppContext&) = delete;
+    AppContext& operator=(const AppContext&) = delete;
 
     ProgramFolder folder;
     Services services;
@@ -36,7 +47,7 @@ struct AppContext {
     LinkState link;
     Settings settings;
     LanguageState lang;
-    Texts texts;
+    Texts& texts;
     VersionInfo versions;
     DecTable dec;
     ChannelState chan;
@@ -46,52 +57,17 @@ struct AppContext {
         return services.prompter.message(tr(t), icon, buttons);
     }
 
-    Voice slice(std::type_identity<Voice>) { return {lang, services}; }
-    ChannelWords slice(std::type_identity<ChannelWords>) {
-        return {slice(std::type_identity<Voice>{}), model, texts.chan, texts.msg};
-    }
-    ChannelScope slice(std::type_identity<ChannelScope>) {
-        return {slice(std::type_identity<ChannelWords>{}), doc, chan};
-    }
-    BatchScope slice(std::type_identity<BatchScope>) {
-        return {slice(std::type_identity<ChannelScope>{}), settings, folder};
-    }
-    CsvScope slice(std::type_identity<CsvScope>) {
-        return {slice(std::type_identity<ChannelScope>{}), texts.csv};
-    }
-    EditorScope slice(std::type_identity<EditorScope>) {
-        return {slice(std::type_identity<ChannelScope>{}),
-                texts.opt,
-                texts.keys,
-                texts.scan,
-                texts.dtmf,
-                texts.fleetSync,
-                texts.emb};
-    }
-    FileScope slice(std::type_identity<FileScope>) {
-        return {slice(std::type_identity<Voice>{}), doc, model, chan, folder, versions, texts.msg};
-    }
-    DiffScope slice(std::type_identity<DiffScope>) {
-        return {slice(std::type_identity<ChannelWords>{}), texts.opt, texts.keys, texts.scan,
-                texts.dtmf};
-    }
-    PrintScope slice(std::type_identity<PrintScope>) {
-        return {slice(std::type_identity<ChannelWords>{}),
-                doc,
-                texts.print,
-                texts.emb,
-                texts.opt,
-                texts.keys,
-                texts.scan,
-                texts.dtmf};
-    }
-    LinkScope slice(std::type_identity<LinkScope>) {
-        return {slice(std::type_identity<FileScope>{}), link, settings, texts.writeRun,
-                slice(std::type_identity<DiffScope>{})};
-    }
-    TestDataScope slice(std::type_identity<TestDataScope>) {
-        return {slice(std::type_identity<Voice>{}), doc, texts.testData, texts.msg};
-    }
+    Voice slice(std::type_identity<Voice>);
+    ChannelWords slice(std::type_identity<ChannelWords>);
+    ChannelScope slice(std::type_identity<ChannelScope>);
+    BatchScope slice(std::type_identity<BatchScope>);
+    CsvScope slice(std::type_identity<CsvScope>);
+    EditorScope slice(std::type_identity<EditorScope>);
+    FileScope slice(std::type_identity<FileScope>);
+    DiffScope slice(std::type_identity<DiffScope>);
+    PrintScope slice(std::type_identity<PrintScope>);
+    LinkScope slice(std::type_identity<LinkScope>);
+    TestDataScope slice(std::type_identity<TestDataScope>);
 
     // A caller up here passes the context where a layer below asks for a slice; the one
     // conversion picks the slice by the type asked for.

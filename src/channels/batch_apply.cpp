@@ -2,6 +2,7 @@
 
 #include "channels/channel_ops.h"
 #include "channels/channel_scope.h"
+#include "channels/channel_texts.h"
 #include "channels/freq_messages.h"
 #include "channels/priority_channels.h"
 #include "codeplug/freq_codec.h"

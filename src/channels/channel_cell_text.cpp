@@ -2,6 +2,7 @@
 
 #include "channels/channel_columns.h"
 #include "channels/channel_scope.h"
+#include "channels/channel_texts.h"
 #include "channels/freq_messages.h"
 #include "codeplug/freq_codec.h"
 #include "codeplug/tone_codec.h"

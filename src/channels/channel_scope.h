@@ -1,15 +1,16 @@
 #pragma once
 
 #include "channels/channel_state.h"
-#include "channels/channel_texts.h"
 #include "codeplug/document.h"
 #include "codeplug/model_state.h"
 #include "platform/program_folder.h"
 #include "platform/settings.h"
-#include "text/message_texts.h"
 #include "text/voice.h"
 
 namespace orvik {
+
+struct ChannelTexts;
+struct MessageTexts;
 
 // What a channel's shown texts depend on: the band, the language and the channel captions.
 struct ChannelWords : Voice {

@@ -2,6 +2,7 @@
 
 #include "codeplug/freq_codec.h"
 #include "codeplug/number_text.h"
+#include "text/message_texts.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 #include "cli/cli_prompter.h"
 
 #include "app/app_context.h"
+#include "app/texts.h"
 
 #include <algorithm>
 

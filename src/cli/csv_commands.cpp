@@ -1,6 +1,7 @@
 #include "cli/csv_commands.h"
 
 #include "app/app_context.h"
+#include "app/texts.h"
 #include "exchange/channel_csv_file.h"
 #include "exchange/channel_csv_import.h"
 #include "files/data_file.h"

@@ -3,12 +3,14 @@
 #include "channels/channel_cell_text.h"
 #include "channels/channel_columns.h"
 #include "channels/channel_ops.h"
+#include "channels/channel_texts.h"
 #include "channels/priority_channels.h"
 #include "codeplug/freq_codec.h"
 #include "codeplug/tone_lists.h"
 #include "exchange/channel_csv_row.h"
 #include "exchange/csv_scope.h"
 #include "exchange/csv_text.h"
+#include "exchange/csv_texts.h"
 
 #include <algorithm>
 #include <map>

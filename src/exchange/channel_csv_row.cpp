@@ -4,6 +4,7 @@
 #include "codeplug/tone_lists.h"
 #include "exchange/csv_frequency.h"
 #include "exchange/csv_scope.h"
+#include "exchange/csv_texts.h"
 
 #include <algorithm>
 #include <cctype>

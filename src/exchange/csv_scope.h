@@ -1,9 +1,10 @@
 #pragma once
 
 #include "channels/channel_scope.h"
-#include "exchange/csv_texts.h"
 
 namespace orvik {
+
+struct CsvTexts;
 
 // What channel exchange reads and changes: the channel operations and their own messages.
 struct CsvScope : ChannelScope {

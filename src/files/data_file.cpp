@@ -5,6 +5,7 @@
 #include "files/file_scope.h"
 #include "files/versions.h"
 #include "platform/file_io.h"
+#include "text/message_texts.h"
 
 #include <optional>
 #include <variant>

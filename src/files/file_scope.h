@@ -3,15 +3,17 @@
 #include "channels/channel_scope.h"
 #include "codeplug/document.h"
 #include "codeplug/model_state.h"
-#include "editors/key_assignm_texts.h"
-#include "editors/opt_features_texts.h"
-#include "editors/scan_dtmf_texts.h"
 #include "files/version_info.h"
 #include "platform/program_folder.h"
-#include "text/message_texts.h"
 #include "text/voice.h"
 
 namespace orvik {
+
+struct DtmfTexts;
+struct KeyAssignmTexts;
+struct MessageTexts;
+struct OptFeaturesTexts;
+struct ScanTexts;
 
 // What opening, saving and starting a document read and change.
 struct FileScope : Voice {

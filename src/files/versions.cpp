@@ -4,6 +4,7 @@
 #include "files/file_scope.h"
 #include "platform/ini_file.h"
 #include "text/language_text.h"
+#include "text/message_texts.h"
 
 #include <charconv>
 #include <optional>

@@ -2,10 +2,11 @@
 
 #include "files/file_scope.h"
 #include "link/link_state.h"
-#include "link/write_run_texts.h"
 #include "platform/settings.h"
 
 namespace orvik {
+
+struct WriteRunTexts;
 
 // What a transfer reads and changes: the document and its files, the link's own state,
 // the port setting and the radio flags, and the words that name what a verify found.

@@ -3,6 +3,7 @@
 #include "codeplug/models.h"
 #include "files/versions.h"
 #include "link/link_scope.h"
+#include "text/message_texts.h"
 
 namespace orvik {
 namespace {

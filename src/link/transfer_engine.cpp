@@ -7,6 +7,7 @@
 #include "link/model_check.h"
 #include "link/packets.h"
 #include "link/password.h"
+#include "text/message_texts.h"
 
 #include <algorithm>
 

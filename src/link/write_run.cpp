@@ -3,6 +3,8 @@
 #include "link/link_scope.h"
 #include "link/radio_backup.h"
 #include "link/transfer_engine.h"
+#include "link/write_run_texts.h"
+#include "text/message_texts.h"
 
 #include <utility>
 

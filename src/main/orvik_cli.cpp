@@ -1,6 +1,7 @@
 // orvik-cli: reads, writes and queries a radio from the command line, on the same engine
 // and data-file code as the desktop program.
 #include "app/app_context.h"
+#include "app/texts.h"
 #include "cli/cli_options.h"
 #include "cli/cli_prompter.h"
 #include "cli/cli_text.h"

@@ -2,6 +2,7 @@
 
 #include "channels/channel_cell_text.h"
 #include "channels/channel_columns.h"
+#include "channels/channel_texts.h"
 #include "print/print_scope.h"
 #include "print/print_texts.h"
 

@@ -2,6 +2,7 @@
 
 #include "editors/dtmf_values.h"
 #include "editors/list_values.h"
+#include "editors/scan_dtmf_texts.h"
 #include "print/print_scope.h"
 #include "print/print_texts.h"
 #include "print/record_text_utf8.h"

@@ -2,13 +2,15 @@
 
 #include "channels/channel_scope.h"
 #include "codeplug/document.h"
-#include "editors/emb_msg_texts.h"
-#include "editors/key_assignm_texts.h"
-#include "editors/opt_features_texts.h"
-#include "editors/scan_dtmf_texts.h"
-#include "print/print_texts.h"
 
 namespace orvik {
+
+struct DtmfTexts;
+struct EmbMsgTexts;
+struct KeyAssignmTexts;
+struct OptFeaturesTexts;
+struct PrintTexts;
+struct ScanTexts;
 
 // What the report reads: the document, and the captions of every window it follows.
 struct PrintScope : ChannelWords {

@@ -1,11 +1,13 @@
 #include "print/report_sections.h"
 
+#include "editors/emb_msg_texts.h"
 #include "editors/radio_info_rows.h"
 #include "print/channel_section.h"
 #include "print/dtmf_section.h"
 #include "print/function_section.h"
 #include "print/key_section.h"
 #include "print/print_scope.h"
+#include "print/print_texts.h"
 #include "print/record_text_utf8.h"
 #include "print/scan_section.h"
 #include "print/section_rows.h"

@@ -1,5 +1,6 @@
 #include "print/scan_section.h"
 
+#include "editors/scan_dtmf_texts.h"
 #include "editors/scan_values.h"
 #include "print/print_scope.h"
 #include "print/print_texts.h"

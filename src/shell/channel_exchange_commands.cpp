@@ -1,6 +1,7 @@
 #include "shell/channel_exchange_commands.h"
 
 #include "app/app_context.h"
+#include "app/texts.h"
 #include "exchange/channel_csv_file.h"
 #include "exchange/channel_csv_import.h"
 

@@ -1,6 +1,7 @@
 #include "shell/file_commands.h"
 
 #include "app/app_context.h"
+#include "app/texts.h"
 #include "files/data_file.h"
 
 namespace orvik {

@@ -1,6 +1,7 @@
 #include "shell/main_title.h"
 
 #include "app/app_context.h"
+#include "app/texts.h"
 
 namespace orvik {
 

@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "app/app_context.h"
+#include "app/texts.h"
 #include "channels/batch_items.h"
 #include "codeplug/factory_test_data.h"
 #include "codeplug/models.h"

@@ -2,6 +2,8 @@
 
 #include "platform/file_io.h"
 #include "testdata/test_data_scope.h"
+#include "testdata/test_data_texts.h"
+#include "text/message_texts.h"
 
 namespace orvik {
 

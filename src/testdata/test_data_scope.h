@@ -1,11 +1,12 @@
 #pragma once
 
 #include "codeplug/document.h"
-#include "testdata/test_data_texts.h"
-#include "text/message_texts.h"
 #include "text/voice.h"
 
 namespace orvik {
+
+struct MessageTexts;
+struct TestDataTexts;
 
 // What the factory test-data dialog and its files read and change.
 struct TestDataScope : Voice {

@@ -1,3 +1,4 @@
+#include "app/texts.h"
 #include "cli/cli_options.h"
 #include "cli/cli_prompter.h"
 #include "cli/cli_text.h"

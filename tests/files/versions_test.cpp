@@ -1,5 +1,6 @@
 #include "files/versions.h"
 
+#include "app/texts.h"
 #include "files/data_file.h"
 #include "platform/file_io.h"
 #include "support/plug_files.h"

@@ -6,6 +6,7 @@
 #include "print/row_texts.h"
 #include "print/scan_section.h"
 
+#include "app/texts.h"
 #include "support/plug_files.h"
 #include "support/test_context.h"
 

@@ -39,7 +39,9 @@ TEST_F(ChannelExchangeCommands, ExportThenImportBringsTheChannelsBack) {
 TEST_F(ChannelExchangeCommands, AnImportThatCannotBeUsedChangesNothing) {
     addChannels({1});
     writeText("no-header.csv", "just some words\n");
-    writeText("all-bad.csv", std::string(test::kCsvHeader) + "\n17,,440.0\n");
+    std::string allBad(test::kCsvHeader);
+    allBad += "\n17,,440.0\n";
+    writeText("all-bad.csv", allBad);
     std::filesystem::create_directory(path("folder.csv"));
     struct Case {
         std::optional<std::string> chosen;
@@ -69,7 +71,8 @@ TEST_F(ChannelExchangeCommands, AnImportThatCannotBeUsedChangesNothing) {
 
 // Good rows come in; the bad ones are listed, a screenful at most.
 TEST_F(ChannelExchangeCommands, RejectedRowsAreListedUpToAScreenful) {
-    std::string text = std::string(test::kCsvHeader) + "\n1,,440.000000\n";
+    std::string text(test::kCsvHeader);
+    text += "\n1,,440.000000\n";
     for (int row = 0; row < 25; ++row)
         text += "20,,440.0\n";
     writeText("plan.csv", text);

@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include "app/texts.h"
 #include "files/data_file.h"
 #include "platform/file_io.h"
 #include "platform/ini_file.h"

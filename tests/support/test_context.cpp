@@ -1,5 +1,6 @@
 #include "support/test_context.h"
 
+#include "app/texts.h"
 #include "shell/startup.h"
 
 #include <chrono>

@@ -1,6 +1,7 @@
 #include "channels/qt/frm_ch_batch.h"
 
 #include "channels/channel_scope.h"
+#include "channels/channel_texts.h"
 #include "channels/freq_messages.h"
 #include "codeplug/freq_codec.h"
 #include "codeplug/number_text.h"

@@ -3,6 +3,7 @@
 #include "channels/channel_cell_text.h"
 #include "channels/channel_ops.h"
 #include "channels/channel_scope.h"
+#include "channels/channel_texts.h"
 #include "channels/detail_check_boxes.h"
 #include "platform/qt/dialog_layout.h"
 #include "platform/qt/mdi_close.h"
@@ -10,6 +11,7 @@
 #include "platform/qt/text_box_filter.h"
 #include "platform/qt/twips.h"
 #include "platform/trap_errors.h"
+#include "text/message_texts.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

@@ -5,6 +5,7 @@
 #include "channels/channel_columns.h"
 #include "channels/channel_ops.h"
 #include "channels/channel_scope.h"
+#include "channels/channel_texts.h"
 #include "codeplug/number_text.h"
 #include "platform/qt/dialog_captions.h"
 #include "platform/qt/dialog_layout.h"
@@ -12,6 +13,7 @@
 #include "platform/qt/text_box_filter.h"
 #include "platform/qt/twips.h"
 #include "platform/trap_errors.h"
+#include "text/message_texts.h"
 
 #include <QApplication>
 #include <QBoxLayout>

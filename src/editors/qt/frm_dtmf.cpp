@@ -4,12 +4,14 @@
 #include "editors/editor_scope.h"
 #include "editors/list_values.h"
 #include "editors/qt/record_text.h"
+#include "editors/scan_dtmf_texts.h"
 #include "platform/qt/dialog_layout.h"
 #include "platform/qt/mdi_close.h"
 #include "platform/qt/table_text.h"
 #include "platform/qt/text_box_filter.h"
 #include "platform/qt/twips.h"
 #include "platform/trap_errors.h"
+#include "text/message_texts.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

@@ -1,10 +1,12 @@
 #include "editors/qt/frm_emb_msg.h"
 
 #include "editors/editor_scope.h"
+#include "editors/emb_msg_texts.h"
 #include "editors/qt/record_text.h"
 #include "platform/qt/dialog_layout.h"
 #include "platform/qt/mdi_close.h"
 #include "platform/qt/text_box_filter.h"
+#include "text/message_texts.h"
 
 #include <QBoxLayout>
 #include <QFontDatabase>

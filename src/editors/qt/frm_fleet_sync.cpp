@@ -1,12 +1,14 @@
 #include "editors/qt/frm_fleet_sync.h"
 
 #include "editors/editor_scope.h"
+#include "editors/fleetsync_texts.h"
 #include "editors/qt/fleet_cell_box.h"
 #include "platform/qt/dialog_layout.h"
 #include "platform/qt/mdi_close.h"
 #include "platform/qt/table_text.h"
 #include "platform/qt/twips.h"
 #include "platform/trap_errors.h"
+#include "text/message_texts.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>

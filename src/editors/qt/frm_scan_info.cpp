@@ -1,6 +1,7 @@
 #include "editors/qt/frm_scan_info.h"
 
 #include "editors/editor_scope.h"
+#include "editors/scan_dtmf_texts.h"
 #include "editors/scan_values.h"
 #include "platform/qt/dialog_layout.h"
 #include "platform/qt/mdi_close.h"
@@ -8,6 +9,7 @@
 #include "platform/qt/text_box_filter.h"
 #include "platform/qt/twips.h"
 #include "platform/trap_errors.h"
+#include "text/message_texts.h"
 
 #include <QBoxLayout>
 #include <QComboBox>

@@ -1,4 +1,5 @@
 #include "platform/qt/dialog_captions.h"
+#include "text/message_texts.h"
 
 #include <QAbstractButton>
 #include <QWidget>

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "text/message_texts.h"
+#include "text/text_table.h"
 
 class QWidget;
 
 namespace orvik {
+
+struct MessageTexts;
 
 // The shared button captions of the current language, set on whichever of a window's
 // buttons carry the agreed names; a window without them is left alone.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text/message_texts.h"
+#include "text/text_table.h"
 
 #include <functional>
 
@@ -12,6 +12,8 @@ class QPushButton;
 class QWidget;
 
 namespace orvik {
+
+struct MessageTexts;
 
 struct OkCancelButtons {
     QPushButton* ok;

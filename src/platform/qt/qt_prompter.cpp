@@ -1,6 +1,7 @@
 #include "platform/qt/qt_prompter.h"
 
 #include "text/main_texts.h"
+#include "text/message_texts.h"
 
 #include <QAbstractButton>
 #include <QFileDialog>

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "text/text_table.h"
+
 #include "platform/prompter.h"
-#include "text/message_texts.h"
 
 #include <QMessageBox>
 #include <functional>
@@ -10,6 +11,8 @@
 class QWidget;
 
 namespace orvik {
+
+struct MessageTexts;
 
 // Message boxes, the save dialog and the password window of the running program. The
 // texts and the password window come from the program that owns the prompter, once they

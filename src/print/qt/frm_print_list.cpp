@@ -3,7 +3,9 @@
 #include "platform/qt/dialog_captions.h"
 #include "platform/qt/dialog_layout.h"
 #include "print/print_scope.h"
+#include "print/print_texts.h"
 #include "print/qt/print_run.h"
+#include "text/message_texts.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

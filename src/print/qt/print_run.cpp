@@ -1,6 +1,7 @@
 #include "print/qt/print_run.h"
 
 #include "print/print_scope.h"
+#include "print/print_texts.h"
 #include "print/qt/report_painter.h"
 #include "print/report_layout.h"
 

@@ -1,6 +1,7 @@
 #include "shell/qt/frm_about.h"
 
 #include "app/app_context.h"
+#include "app/texts.h"
 #include "shell/qt/radio_icon.h"
 
 #include <QBoxLayout>

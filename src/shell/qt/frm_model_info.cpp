@@ -1,6 +1,7 @@
 #include "shell/qt/frm_model_info.h"
 
 #include "app/app_context.h"
+#include "app/texts.h"
 #include "codeplug/models.h"
 #include "platform/qt/dialog_captions.h"
 #include "platform/qt/dialog_layout.h"

@@ -1,6 +1,7 @@
 #include "shell/qt/frm_pass_word.h"
 
 #include "app/app_context.h"
+#include "app/texts.h"
 #include "codeplug/fixed_text.h"
 #include "platform/qt/dialog_captions.h"
 #include "platform/qt/dialog_layout.h"

@@ -1,6 +1,7 @@
 #include "shell/qt/frm_set_language.h"
 
 #include "app/app_context.h"
+#include "app/texts.h"
 #include "platform/qt/dialog_captions.h"
 #include "platform/qt/dialog_layout.h"
 #include "platform/qt/text_box_filter.h"

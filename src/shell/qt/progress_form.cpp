@@ -1,6 +1,7 @@
 #include "shell/qt/progress_form.h"
 
 #include "app/app_context.h"
+#include "app/texts.h"
 #include "platform/qt/dialog_layout.h"
 
 #include <QBoxLayout>

@@ -7,6 +7,8 @@
 #include "platform/trap_errors.h"
 #include "testdata/test_data_files.h"
 #include "testdata/test_data_scope.h"
+#include "testdata/test_data_texts.h"
+#include "text/message_texts.h"
 
 #include <QBoxLayout>
 #include <QEvent>

@@ -1,3 +1,4 @@
+#include "app/texts.h"
 #include "platform/qt/dialog_captions.h"
 #include "support/qt/widgets.h"
 #include "support/test_context.h"

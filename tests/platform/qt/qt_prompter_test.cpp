@@ -1,3 +1,4 @@
+#include "app/texts.h"
 #include "platform/qt/qt_prompter.h"
 #include "support/qt/widgets.h"
 #include "support/test_context.h"
