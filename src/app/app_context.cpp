@@ -19,7 +19,7 @@ ChannelWords AppContext::slice(std::type_identity<ChannelWords>) {
 }
 
 ChannelScope AppContext::slice(std::type_identity<ChannelScope>) {
-    return {slice(std::type_identity<ChannelWords>{}), doc, chan};
+    return {slice(std::type_identity<ChannelWords>{}), doc, chan, history};
 }
 
 BatchScope AppContext::slice(std::type_identity<BatchScope>) {

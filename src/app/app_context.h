@@ -4,6 +4,7 @@
 #include "channels/channel_state.h"
 #include "codeplug/dec_table.h"
 #include "codeplug/document.h"
+#include "codeplug/document_history.h"
 #include "codeplug/model_state.h"
 #include "editors/editor_scope.h"
 #include "exchange/csv_scope.h"
@@ -51,6 +52,7 @@ struct AppContext {
     VersionInfo versions;
     DecTable dec;
     ChannelState chan;
+    DocumentHistory history;
 
     const std::string& tr(const TextTable& t) const { return Tr(lang, t); }
     Answer say(const TextTable& t, Icon icon = Icon::None, Buttons buttons = Buttons::Ok) {

@@ -2,6 +2,7 @@
 
 #include "channels/channel_state.h"
 #include "codeplug/document.h"
+#include "codeplug/document_history.h"
 #include "codeplug/model_state.h"
 #include "platform/program_folder.h"
 #include "platform/settings.h"
@@ -19,11 +20,12 @@ struct ChannelWords : Voice {
     const MessageTexts& msg;
 };
 
-// What the channel operations read and change besides: the document and the channel
-// windows' shared place in it.
+// What the channel operations read and change besides: the document, the channel windows'
+// shared place in it, and the history whose announcements the windows follow.
 struct ChannelScope : ChannelWords {
     Document& doc;
     ChannelState& chan;
+    DocumentHistory& history;
 };
 
 // The batch editor also keeps which settings take part, in the program folder.

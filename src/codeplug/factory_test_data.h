@@ -22,6 +22,7 @@ struct FactoryTestData {
     TestItems SavedTestData{};
     bool TestDataValid = false;
     bool SavedTestDataValid = false; // the data file on disk has its own .ted
+    bool operator==(const FactoryTestData&) const = default;
 };
 
 inline constexpr int kTestDataAddress = 496;

@@ -56,6 +56,13 @@ std::string frequencyText(const std::string& stored) {
 
 struct Lines {
     std::vector<std::string> out;
+    std::vector<std::string> names; // what each line of `out` is about
+
+    void line(std::string what, std::string text) {
+        names.push_back(std::move(what));
+        out.push_back(std::move(text));
+    }
+    void line(const std::string& text) { line(text, text); }
 
     // `shownA`/`shownB` are the texts the user sees, `storedA`/`storedB` the values behind
     // them: a value without a text of its own, or two values sharing one, show as stored.
@@ -65,8 +72,7 @@ struct Lines {
             return;
         if (shownA.empty() || shownB.empty() || shownA == shownB)
             shownA = storedA, shownB = storedB;
-        out.push_back(what + " " + inQuotesWhenNeeded(shownA) + " -> " +
-                      inQuotesWhenNeeded(shownB));
+        line(what, what + " " + inQuotesWhenNeeded(shownA) + " -> " + inQuotesWhenNeeded(shownB));
     }
     void number(const std::string& what, std::string shownA, std::string shownB, int a, int b) {
         field(what, std::move(shownA), std::move(shownB), std::to_string(a), std::to_string(b));
@@ -78,7 +84,7 @@ struct Lines {
     // Differences in fields no line above names still count.
     void rest(const std::string& line, std::size_t linesBefore, bool same) {
         if (!same && out.size() == linesBefore)
-            out.push_back(line);
+            this->line(line);
     }
 };
 
@@ -129,9 +135,8 @@ void channels(const DiffScope& ctx, Lines& lines, const CodePlug& a, const CodeP
             continue;
         if (!ea || !eb) {
             const auto& c = ea ? a.Channels[ea - 1] : b.Channels[eb - 1];
-            lines.out.push_back(what + " " + DiffWord(ctx.lang, ea ? "removed" : "added") + " (" +
-                                DiffWord(ctx.lang, "RX") + " " + stored(kChannelFields[0], c) +
-                                ")");
+            lines.line(what + " " + DiffWord(ctx.lang, ea ? "removed" : "added") + " (" +
+                       DiffWord(ctx.lang, "RX") + " " + stored(kChannelFields[0], c) + ")");
             continue;
         }
         const auto& ca = a.Channels[ea - 1];
@@ -295,7 +300,7 @@ void fleetSync(const DiffScope& ctx, Lines& lines, const CodePlug& pa, const Cod
     };
     if (used(pa.FleetSyncList, pa.FleetSyncListCount) !=
         used(pb.FleetSyncList, pb.FleetSyncListCount))
-        lines.out.push_back(DiffWord(ctx.lang, "FleetSync list differs"));
+        lines.line(DiffWord(ctx.lang, "FleetSync list differs"));
     auto reserved = [&](const CodePlug& p) {
         auto list = used(p.ReservedList, p.ReservedListCount);
         for (auto& e : list)
@@ -303,12 +308,10 @@ void fleetSync(const DiffScope& ctx, Lines& lines, const CodePlug& pa, const Cod
         return list;
     };
     if (reserved(pa) != reserved(pb))
-        lines.out.push_back(DiffWord(ctx.lang, "reserved list differs"));
+        lines.line(DiffWord(ctx.lang, "reserved list differs"));
 }
 
-} // namespace
-
-std::vector<std::string> DocumentDiff(const DiffScope& ctx, DiffSide a, DiffSide b) {
+Lines diffLines(const DiffScope& ctx, DiffSide a, DiffSide b) {
     Lines lines;
     const auto& pa = a.plug;
     const auto& pb = b.plug;
@@ -326,7 +329,17 @@ std::vector<std::string> DocumentDiff(const DiffScope& ctx, DiffSide a, DiffSide
                pb.MessageLine1.value());
     lines.text(DiffWord(ctx.lang, "message line 2"), pa.MessageLine2.value(),
                pb.MessageLine2.value());
-    return std::move(lines.out);
+    return lines;
+}
+
+} // namespace
+
+std::vector<std::string> DocumentDiff(const DiffScope& ctx, DiffSide a, DiffSide b) {
+    return diffLines(ctx, a, b).out;
+}
+
+std::vector<std::string> ChangedFields(const DiffScope& ctx, DiffSide a, DiffSide b) {
+    return diffLines(ctx, a, b).names;
 }
 
 } // namespace orvik

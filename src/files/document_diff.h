@@ -20,4 +20,7 @@ struct DiffSide {
 // channel number. A stored value no list shows appears as its number. Empty when equal.
 std::vector<std::string> DocumentDiff(const DiffScope& ctx, DiffSide a, DiffSide b);
 
+// What each of those lines is about, without the values: "channel 3 RX", "PF1".
+std::vector<std::string> ChangedFields(const DiffScope& ctx, DiffSide a, DiffSide b);
+
 } // namespace orvik

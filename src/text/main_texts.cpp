@@ -53,6 +53,15 @@ void loadMenuCaptions(MainTexts& t) {
     t.MnuCHPaste = {"", "Paste(&V)", "粘帖(&V)"};
     t.MnuCHDelete = {"", "Delete(&D)", "删除(&D)"};
     t.mnuEdit = {"", "&Edit", "编辑(E)"};
+    t.mnuUndo = {"", "&Undo", "撤销(&U)"};
+    t.mnuRedo = {"", "&Redo", "重做(&R)"};
+    t.UndoNamed = {"", "&Undo %1", "撤销 %1(&U)"};
+    t.RedoNamed = {"", "&Redo %1", "重做 %1(&R)"};
+    t.StepReadFromRadio = {"", "Read from Radio", "从对讲机读取"};
+    t.StepBatch = {"", "Batch Channel Edit", "批信道编辑"};
+    t.StepImport = {"", "Import Channels", "导入信道"};
+    t.StepTestData = {"", "Factory Test Data", "工厂测试数据"};
+    t.StepMoreFields = {"", "%1 and %2 more", "%1 等 %2 项"};
     t.mnuChannelInfo = {"", "&Channel Information", "信道信息(&C)"};
     t.mnuOptFeature = {"", "&Function Setup", "功能设定(&O)"};
     t.mnuKeyAssignm = {"", "&Key Setting", "键设置(&K)"};

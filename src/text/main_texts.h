@@ -24,6 +24,8 @@ struct MainTexts {
         mnuFileImportChannels, mnuFileExportChannels, mnuFileExit;
     TextTable mnuModel, mnuModelInfo;
     TextTable mnuCHEdit, MnuCHCut, MnuCHCopy, MnuCHPaste, MnuCHDelete;
+    TextTable mnuUndo, mnuRedo, UndoNamed, RedoNamed; // "%1" takes the step's name
+    TextTable StepReadFromRadio, StepBatch, StepImport, StepTestData, StepMoreFields;
     TextTable mnuEdit, mnuChannelInfo, mnuOptFeature, mnuKeyAssignm, mnuScanInfo, mnuDTMF,
         mnuFleetSync, mnuTestFre, mnuEmbeddedMsg, mnuEMG, mnuTestData, MnuBatch;
     TextTable mnuProgram, mnuReadFromRadio, mnuWriteToRadio, mnuMWriteToRadio, mnuTest,

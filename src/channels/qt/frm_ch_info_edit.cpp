@@ -76,6 +76,7 @@ FrmCHInfoEdit::FrmCHInfoEdit(const ChannelScope& ctx, QWidget* parent)
         ctx_.chan.views.SetGridEditData = [this] { SetGridEditData(true); };
         SetGridEditData(true);
     });
+    followsDocument_ = ctx_.history.subscribe([this] { showChannel(); });
 }
 
 // The controls lose their focus as the window goes away: they must not store then, and

@@ -57,6 +57,8 @@ class FrmCHInfoEdit : public QWidget, public EditorWindow {
     void CommandClose_Click();
 
     ChannelScope ctx_;
+
+    DocumentHistory::Token followsDocument_; // redraws after an undo, a redo or a read
     TxPrefill prefill_;
     int shownPosition_ = 0;
 

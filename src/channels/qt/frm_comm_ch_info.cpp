@@ -176,6 +176,7 @@ frmCommChInfo::frmCommChInfo(const ChannelScope& ctx, QWidget* parent)
         }
         resize(sizeHint());
     });
+    followsDocument_ = ctx_.history.subscribe([this] { ShowAllFredata(); });
 }
 
 // The editors lose their focus as the window goes away, after this object is no longer

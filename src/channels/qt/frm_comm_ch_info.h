@@ -62,6 +62,8 @@ class frmCommChInfo : public QWidget, public EditorWindow {
     void setCell(int row, int column, const QString& text);
 
     ChannelScope ctx_;
+
+    DocumentHistory::Token followsDocument_; // redraws after an undo, a redo or a read
     QTableWidget* MSFlexGrid1 = nullptr;
     QLineEdit* Text1 = nullptr;
     QComboBox* Combo1 = nullptr; // decode and encode, typed text allowed

@@ -145,6 +145,7 @@ FrmDTMF::FrmDTMF(const EditorScope& ctx, QWidget* parent) : QWidget(parent), ctx
         });
     });
     Combo1[kDtmfSpeed]->setFocus();
+    followsDocument_ = ctx_.history.subscribe([this] { ShowDtmfData(); });
 }
 
 // Fields typed into must not be stored from a focus change while the window goes away.

@@ -67,6 +67,8 @@ class FrmDTMF : public QWidget, public EditorWindow {
     void CommandClose_Click();
 
     EditorScope ctx_;
+
+    DocumentHistory::Token followsDocument_; // redraws after an undo, a redo or a read
     QTabWidget* SSTab1;
     std::array<QLabel*, kListCount> Label1;    // object names Label1_0 ..
     std::array<QComboBox*, kListCount> Combo1; // object names Combo1_0 ..

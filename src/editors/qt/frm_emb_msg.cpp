@@ -48,8 +48,6 @@ FrmEmbMsg::FrmEmbMsg(const EditorScope& ctx, QWidget* parent) : QWidget(parent),
         Text1[i] = new QLineEdit(this);
         Text1[i]->setObjectName(QString("Text1_%1").arg(i));
         Text1[i]->setMaxLength(kLineWidth);
-        Text1[i]->setText(shownLine(messageLine(ctx.doc.working, i)));
-        Text1[i]->setCursorPosition(0);
         // Fixed-pitch, as on the radio's display, so that a full line always fits.
         QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
         font.setPointSizeF(Text1[i]->font().pointSizeF());
@@ -75,6 +73,8 @@ FrmEmbMsg::FrmEmbMsg(const EditorScope& ctx, QWidget* parent) : QWidget(parent),
     layout->addSpacing(layout->spacing());
     layout->addLayout(buttons.row);
     Text1[0]->setFocus();
+    ShowLines();
+    followsDocument_ = ctx_.history.subscribe([this] { ShowLines(); });
 }
 
 // The boxes lose their focus as the window goes away, after this object is no longer a
@@ -86,6 +86,14 @@ FrmEmbMsg::~FrmEmbMsg() {
 
 void FrmEmbMsg::StoreLine(std::size_t index) {
     messageLine(ctx_.doc.working, index).set(ToRecordText(Text1[index]->text()));
+}
+
+void FrmEmbMsg::ShowLines() {
+    for (std::size_t i = 0; i < Text1.size(); ++i) {
+        const QSignalBlocker quiet(Text1[i]);
+        Text1[i]->setText(shownLine(messageLine(ctx_.doc.working, i)));
+        Text1[i]->setCursorPosition(0);
+    }
 }
 
 void FrmEmbMsg::CommandClose_Click() {

@@ -19,12 +19,14 @@ class FrmEmbMsg : public QWidget {
     ~FrmEmbMsg() override;
 
   private:
+    void ShowLines();
     void StoreLine(std::size_t index);
     void CommandClose_Click();
 
     EditorScope ctx_;
-    std::array<QLabel*, 2> Label1;   // object names Label1_0, Label1_1
-    std::array<QLineEdit*, 2> Text1; // object names Text1_0, Text1_1
+    DocumentHistory::Token followsDocument_; // redraws after an undo, a redo or a read
+    std::array<QLabel*, 2> Label1;           // object names Label1_0, Label1_1
+    std::array<QLineEdit*, 2> Text1;         // object names Text1_0, Text1_1
     QPushButton* CommandClose;
     QPushButton* CommandHelp;
 };

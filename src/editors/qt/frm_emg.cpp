@@ -93,6 +93,7 @@ FrmEMG::FrmEMG(const EditorScope& ctx, QWidget* parent) : QDialog(parent), ctx_(
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     ShowByData();
+    followsDocument_ = ctx_.history.subscribe([this] { ShowByData(); });
 }
 
 void FrmEMG::ShowByData() {

@@ -26,6 +26,7 @@ class FrmEMG : public QDialog {
 
   private:
     EditorScope ctx_;
+    DocumentHistory::Token followsDocument_;  // redraws after an undo, a redo or a read
     std::array<QLabel*, kRowCount> Label1;    // Label1_0 .. Label1_13, one per row
     QLabel* Label2;                           // second half of the maintenance caption
     std::array<QLineEdit*, kTextCount> Text1; // Text1_0 .. Text1_11, the text rows in order

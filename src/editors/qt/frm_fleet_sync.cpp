@@ -71,6 +71,7 @@ FrmFleetSync::FrmFleetSync(const EditorScope& ctx, QWidget* parent) : QWidget(pa
     layout->addWidget(SSTab1, 1);
     layout->addLayout(buttons.row);
     ShowAllData();
+    followsDocument_ = ctx_.history.subscribe([this] { ShowAllData(); });
 }
 
 // The grid's edit box may lose its focus while the window goes away; it must not store

@@ -43,6 +43,8 @@ class FrmFleetSync : public QWidget, public EditorWindow {
     void CommandClose_Click();
 
     EditorScope ctx_;
+
+    DocumentHistory::Token followsDocument_; // redraws after an undo, a redo or a read
     QTabWidget* SSTab1;
     std::array<QLabel*, 5> Label1;    // object names Label1_0 .. Label1_4
     std::array<QComboBox*, 5> Combo1; // own fleet, own ID, baud rate, delay, message timer

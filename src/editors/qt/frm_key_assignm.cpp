@@ -58,6 +58,7 @@ FrmKeyAssignm::FrmKeyAssignm(const EditorScope& ctx, QWidget* parent) : QWidget(
 
     SetShowData();
     Combo1[0]->setFocus();
+    followsDocument_ = ctx_.history.subscribe([this] { SetShowData(); });
 }
 
 void FrmKeyAssignm::SetShowData() {

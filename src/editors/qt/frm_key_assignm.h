@@ -28,8 +28,10 @@ class FrmKeyAssignm : public QWidget {
     void Combo1_Click(std::size_t key, int position);
 
     EditorScope ctx_;
-    std::array<QLabel*, 4> Label1;    // object names Label1_0 .. Label1_3
-    std::array<QComboBox*, 4> Combo1; // PF1, PF2, PF1_1s, PF2_1s
+
+    DocumentHistory::Token followsDocument_; // redraws after an undo, a redo or a read
+    std::array<QLabel*, 4> Label1;           // object names Label1_0 .. Label1_3
+    std::array<QComboBox*, 4> Combo1;        // PF1, PF2, PF1_1s, PF2_1s
     QPushButton* CommandClose;
     QPushButton* CommandHelp;
 };

@@ -139,6 +139,7 @@ FrmOptFeatures::FrmOptFeatures(const EditorScope& ctx, QWidget* parent)
 
     ShowData();
     Combo1[at(OptList::TimeOutTimer)]->setFocus();
+    followsDocument_ = ctx_.history.subscribe([this] { ShowData(); });
 }
 
 void FrmOptFeatures::buildLists(QWidget* hidden, QFormLayout* hiddenForm) {

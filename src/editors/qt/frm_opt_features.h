@@ -33,6 +33,8 @@ class FrmOptFeatures : public QWidget {
     void applyAlertLock();
 
     EditorScope ctx_;
+
+    DocumentHistory::Token followsDocument_; // redraws after an undo, a redo or a read
     // Indexed by OptList, OptCheck and OptText; object names Combo1_<n>, Label1_<n>,
     // Check1_<n>, Text1_<n>, Label2_<n>.
     std::array<QLabel*, kOptListCount> Label1{};

@@ -95,6 +95,7 @@ FrmScanInfo::FrmScanInfo(const EditorScope& ctx, QWidget* parent) : QWidget(pare
         connect(Combo2[g], &QComboBox::activated, this,
                 [this, g](int index) { Combo2_Click(g, index); });
     Combo1[kPriority]->setFocus();
+    followsDocument_ = ctx_.history.subscribe([this] { ShowScanData(); });
 }
 
 void FrmScanInfo::ShowScanData() {

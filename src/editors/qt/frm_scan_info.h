@@ -34,9 +34,11 @@ class FrmScanInfo : public QWidget, public EditorWindow {
     void CommandClose_Click();
 
     EditorScope ctx_;
-    std::array<QLabel*, 6> Label1;    // object names Label1_0 .. Label1_5
-    std::array<QComboBox*, 6> Combo1; // object names Combo1_0 .. Combo1_5
-    std::array<QLabel*, 8> Label2;    // "Priority Channel g", object names Label2_0 ..
+
+    DocumentHistory::Token followsDocument_; // redraws after an undo, a redo or a read
+    std::array<QLabel*, 6> Label1;           // object names Label1_0 .. Label1_5
+    std::array<QComboBox*, 6> Combo1;        // object names Combo1_0 .. Combo1_5
+    std::array<QLabel*, 8> Label2;           // "Priority Channel g", object names Label2_0 ..
     std::array<QComboBox*, 8> Combo2; // priority channel of group g, object names Combo2_0 ..
     QPushButton* CommandClose;
     QPushButton* CommandHelp;

@@ -22,6 +22,7 @@
 #include "shell/qt/progress_form.h"
 #include "shell/qt/qt_translations.h"
 #include "shell/qt/radio_icon.h"
+#include "shell/qt/undo_commands.h"
 #include "shell/qt/window_geometry.h"
 #include "shell/qt/window_menu.h"
 #include "shell/qt/write_options.h"
@@ -75,6 +76,9 @@ constexpr ToolSpec kToolbar[] = {
     {"CHCopy", "MnuCHCopy", "edit-copy", QStyle::SP_FileDialogNewFolder},
     {"CHPaste", "MnuCHPaste", "edit-paste", QStyle::SP_DialogApplyButton},
     {"CHDelete", "MnuCHDelete", "edit-delete", QStyle::SP_TrashIcon},
+    {nullptr, nullptr, nullptr, {}},
+    {"Undo", "mnuUndo", "edit-undo", QStyle::SP_ArrowBack},
+    {"Redo", "mnuRedo", "edit-redo", QStyle::SP_ArrowForward},
     {"MWriteRadio", "mnuMWriteToRadio", "go-up", QStyle::SP_ArrowUp},
     {nullptr, nullptr, nullptr, {}},
     {"About", "mnuHelpAbout", "help-about", QStyle::SP_MessageBoxInformation},
@@ -118,6 +122,9 @@ frmMain::frmMain(AppContext& ctx, SerialPort& port, PortLister listPorts, Editor
         LocalTimeNow);
     ctx_.chan.views.channelTableChanged = [this] { return ChannelTableChanged(); };
     buildWindow();
+    undo_ = new UndoCommands(
+        ctx_, menus_["mnuUndo"], menus_["mnuRedo"], [this] { CommitOpenEditors(); },
+        [this] { updateTitleAndStatus(); }, this);
     connectCommands();
     RestoreMainGeometry(this);
     applyVisibility();
@@ -257,8 +264,9 @@ void frmMain::ApplyMainWindowTexts() {
     const int lang = ctx_.lang.LanguageIndex;
     panels_[2]->setText(q(PortStatusText(ctx_)));
     panels_[1]->setText(q(ModelStatusText(ctx_)));
-    setWindowTitle(q(MainWindowTitle(ctx_)));
+    showTitle();
     ApplyMenuCaptions(menus_, ctx_.texts.main, lang);
+    undo_->refresh();
     tbToolBar->setWindowTitle(menus_["mnuViewToolbar"]->text().remove(QLatin1Char('&')));
     for (const auto& entry : kToolbar)
         if (entry.key && entry.menuItem)
@@ -299,6 +307,7 @@ void frmMain::LoadNewDoc() {
     CloseCurAllWindows();
     ApplyMainWindowTexts();
     NewDocument(ctx_);
+    startHistory();
     OpenEditorWindow(kChannelGrid);
     updateTitleAndStatus();
     mdiArea_->cascadeSubWindows();
@@ -347,7 +356,7 @@ void frmMain::ShowAllCommands() {
 void frmMain::OpenFile(const std::string& path) {
     CommitOpenEditors();
     OpenNamedFile(
-        ctx_, path, [this] { CloseCurAllWindows(); }, [this] { showDocument(); });
+        ctx_, path, [this] { CloseCurAllWindows(); }, [this] { documentOpened(); });
 }
 
 void frmMain::ReadRMGDataFromRadio() {
@@ -373,10 +382,33 @@ void frmMain::OpenEditorWindow(const QString& name) {
     mdiArea_->setActiveSubWindow(sub);
 }
 
+// The title carries the modified marker: the document differs from the copy on disk.
+void frmMain::showTitle() {
+    setWindowTitle(q(MainWindowTitle(ctx_)) + QStringLiteral("[*]"));
+    setWindowModified(!IsUnchanged(ctx_.doc));
+}
+
 void frmMain::updateTitleAndStatus() {
-    setWindowTitle(q(MainWindowTitle(ctx_)));
+    showTitle();
     panels_[1]->setText(q(ModelStatusText(ctx_)));
     panels_[2]->setText(q(PortStatusText(ctx_)));
+}
+
+// New and Open start a fresh history; what came before cannot be undone into this document.
+void frmMain::startHistory() {
+    ctx_.history.reset(ctx_.doc);
+    undo_->refresh();
+}
+
+void frmMain::documentOpened() {
+    startHistory();
+    showDocument();
+}
+
+// A command of its own name ends here as one step.
+void frmMain::recordStep(const TextTable& name) {
+    ctx_.history.nameNextStep(name);
+    undo_->record();
 }
 
 // After a file is opened or a radio read: the channel windows show the new document.
@@ -410,10 +442,16 @@ void frmMain::connectCommands() {
         connect(menus_[item], &QAction::triggered, this,
                 [this, window] { OpenEditorWindow(window); });
     }
-    on("mnuTestData", [this] { FrmTestData::ShowModal(ctx_, this); });
+    on("mnuTestData", [this] {
+        undo_->record();
+        FrmTestData::ShowModal(ctx_, this);
+        recordStep(ctx_.texts.main.StepTestData);
+    });
     on("MnuBatch", [this] {
         CommitOpenEditors();
+        undo_->record();
         FrmCHBatch(ctx_, this).exec();
+        recordStep(ctx_.texts.main.StepBatch);
     });
     // Between the steps of a write run the engine is idle for a moment; no other transfer
     // may slip in there.
@@ -464,7 +502,7 @@ void frmMain::fileNew() {
 void frmMain::fileOpen() {
     CommitOpenEditors();
     FileOpen(
-        ctx_, [this] { CloseCurAllWindows(); }, [this] { showDocument(); });
+        ctx_, [this] { CloseCurAllWindows(); }, [this] { documentOpened(); });
 }
 
 void frmMain::fileSave() {
@@ -489,8 +527,9 @@ void frmMain::filePrint() {
 // follow any channel edit.
 void frmMain::importChannels() {
     CommitOpenEditors();
+    undo_->record();
     if (ImportChannels(ctx_))
-        updateTitleAndStatus();
+        recordStep(ctx_.texts.main.StepImport);
 }
 
 void frmMain::showModelInfo() {
@@ -590,7 +629,10 @@ TransferHooks frmMain::transferHooks() {
         if (progress_)
             progress_->finish();
     };
-    h.documentReplaced = [this] { showDocument(); };
+    h.documentReplaced = [this] {
+        recordStep(ctx_.texts.main.StepReadFromRadio);
+        showDocument();
+    };
     h.finished = [this](bool success) {
         if (writeRun_)
             writeRun_->transferFinished(success);

@@ -21,6 +21,8 @@ class QWidget;
 
 namespace orvik {
 
+class UndoCommands;
+
 struct AppContext;
 class ProgressForm;
 
@@ -87,12 +89,17 @@ class frmMain : public QMainWindow, public EditorHost {
     void treeItemClicked(QTreeWidgetItem* item);
     void writeToRadio();
     void channelClipboard(char kind);
+    void showTitle();
+    void startHistory();
+    void documentOpened();
+    void recordStep(const TextTable& name);
     TransferHooks transferHooks();
 
     AppContext& ctx_;
     PortLister listPorts_;
     EditorFactories editors_;
     MainMenus menus_;
+    UndoCommands* undo_ = nullptr; // a child of the window
     std::map<QString, QAction*> toolButtons_;
     QMdiArea* mdiArea_ = nullptr;
     QWidget* Picture1 = nullptr;

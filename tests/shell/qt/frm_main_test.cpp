@@ -58,7 +58,7 @@ struct MainWindowBench : test::MainWindowOnRadio {
 
 TEST(MainWindow, TitleAndStatusNameTheDocument) {
     MainWindowBench b;
-    EXPECT_EQ(Text(b.window->windowTitle()), "Orvik[Orvik:400 - 480 MHz][File Name:new.dat]");
+    EXPECT_EQ(Text(b.window->windowTitle()), "Orvik[Orvik:400 - 480 MHz][File Name:new.dat][*]");
     EXPECT_EQ(Text(b.window->statusPanel(2)->text()), "Orvik[400 - 480 MHz]");
     EXPECT_EQ(Text(b.window->statusPanel(3)->text()), "COM Virtual radio");
 }
@@ -130,7 +130,7 @@ TEST(MainWindow, SaveOpenAndExitWithTheQuestionsAnswered) {
     b.ctx.doc.working.MessageLine1.set("SITE");
     b.app.prompter.fileNames = {file};
     b.item("mnuFileSave").trigger(); // untitled: Save As
-    EXPECT_EQ(Text(b.window->windowTitle()), "Orvik[Orvik:400 - 480 MHz][File Name:site.dat]");
+    EXPECT_EQ(Text(b.window->windowTitle()), "Orvik[Orvik:400 - 480 MHz][File Name:site.dat][*]");
     EXPECT_TRUE(IsUnchanged(b.ctx.doc));
 
     b.ctx.doc.working.MessageLine1.set("CHANGED");
@@ -156,7 +156,7 @@ TEST(MainWindow, ModelDialogChangesTheBand) {
     EXPECT_EQ(b.app.prompter.shown.back(), "Frequency data will be cleared.");
     EXPECT_EQ(b.ctx.model.BandText, "136 - 174 MHz");
     EXPECT_EQ(b.ctx.doc.working.BandCode, 0);
-    EXPECT_EQ(Text(b.window->windowTitle()), "Orvik[Orvik:136 - 174 MHz][File Name:new.dat]");
+    EXPECT_EQ(Text(b.window->windowTitle()), "Orvik[Orvik:136 - 174 MHz][File Name:new.dat][*]");
 }
 
 TEST(MainWindow, LanguageSwitchReTextsEverything) {
@@ -173,7 +173,7 @@ TEST(MainWindow, LanguageSwitchReTextsEverything) {
     EXPECT_EQ(Text(b.window->toolButton("打开")->toolTip()), "打开(O)");
     EXPECT_EQ(b.treeTexts()[1], "信道信息(C)");
     EXPECT_EQ(Text(b.window->statusPanel(3)->text()), "通信口 Virtual radio");
-    EXPECT_EQ(Text(b.window->windowTitle()), "Orvik[Orvik:400 - 480 MHz][文件名:new.dat]");
+    EXPECT_EQ(Text(b.window->windowTitle()), "Orvik[Orvik:400 - 480 MHz][文件名:new.dat][*]");
     EXPECT_TRUE(b.window->childArea()->subWindowList().isEmpty() ||
                 b.window->childArea()->subWindowList().front()->widget()->objectName() !=
                     QStringLiteral("FrmEmbMsg"))
@@ -506,7 +506,7 @@ TEST(MainWindow, FileFromTheCommandLineOpensAsFileOpenWould) {
     test::WritePlug(good, test::SamplePlug());
     b.window->OpenFile(good.string());
     EXPECT_EQ(b.ctx.doc.working.MessageLine1.value(), "HELLO");
-    EXPECT_EQ(Text(b.window->windowTitle()), "Orvik[Orvik:400 - 480 MHz][File Name:site.dat]");
+    EXPECT_EQ(Text(b.window->windowTitle()), "Orvik[Orvik:400 - 480 MHz][File Name:site.dat][*]");
 
     const auto bad = b.app.root.path() / "short.dat";
     WriteFileWhole(bad, std::vector<uint8_t>(100, 0));

@@ -1,0 +1,100 @@
+#include "shell/qt/undo_commands.h"
+
+#include "app/app_context.h"
+#include "app/texts.h"
+#include "codeplug/models.h"
+#include "shell/step_name.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+
+namespace orvik {
+namespace {
+
+bool endsAnEntry(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+    case QEvent::FocusIn:
+        return true;
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab ||
+               key == Qt::Key_Backtab;
+    }
+    default:
+        return false;
+    }
+}
+
+QString named(const TextTable& caption, const TextTable& step, const LanguageState& lang) {
+    return QString::fromStdString(Tr(lang, caption)).arg(QString::fromStdString(Tr(lang, step)));
+}
+
+} // namespace
+
+UndoCommands::UndoCommands(AppContext& ctx, QAction* undo, QAction* redo,
+                           std::function<void()> commitEditors,
+                           std::function<void()> documentChanged, QObject* parent)
+    : QObject(parent), ctx_(ctx), undo_(undo), redo_(redo),
+      commitEditors_(std::move(commitEditors)), documentChanged_(std::move(documentChanged)) {
+    redo_->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence::Redo});
+    connect(undo_, &QAction::triggered, this, [this] { this->undo(); });
+    connect(redo_, &QAction::triggered, this, [this] { this->redo(); });
+    qApp->installEventFilter(this);
+    refresh();
+}
+
+bool UndoCommands::eventFilter(QObject*, QEvent* event) {
+    // The entry is stored while the event is handled; the check runs once it has been.
+    if (!recordPending_ && endsAnEntry(event)) {
+        recordPending_ = true;
+        QTimer::singleShot(0, this, [this] { record(); });
+    }
+    return false;
+}
+
+void UndoCommands::record() {
+    recordPending_ = false;
+    if (ctx_.history.commit(ctx_.doc,
+                            [this](const DocumentState& before, const DocumentState& after) {
+                                return StepName(ctx_, before, after);
+                            })) {
+        refresh();
+        documentChanged_();
+    }
+}
+
+void UndoCommands::undo() {
+    commitEditors_();
+    record();
+    if (ctx_.history.undo(ctx_.doc)) {
+        ApplyModelInfo(ctx_.model, ctx_.doc.working);
+        refresh();
+        documentChanged_();
+    }
+}
+
+void UndoCommands::redo() {
+    commitEditors_();
+    record();
+    if (ctx_.history.redo(ctx_.doc)) {
+        ApplyModelInfo(ctx_.model, ctx_.doc.working);
+        refresh();
+        documentChanged_();
+    }
+}
+
+void UndoCommands::refresh() {
+    const MainTexts& t = ctx_.texts.main;
+    const auto& h = ctx_.history;
+    undo_->setEnabled(h.canUndo());
+    redo_->setEnabled(h.canRedo());
+    undo_->setText(h.canUndo() ? named(t.UndoNamed, h.undoName(), ctx_.lang)
+                               : QString::fromStdString(ctx_.tr(t.mnuUndo)));
+    redo_->setText(h.canRedo() ? named(t.RedoNamed, h.redoName(), ctx_.lang)
+                               : QString::fromStdString(ctx_.tr(t.mnuRedo)));
+}
+
+} // namespace orvik

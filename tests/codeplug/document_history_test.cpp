@@ -1,0 +1,110 @@
+#include "codeplug/document_history.h"
+
+#include "channels/channel_clipboard.h"
+#include "channels/channel_columns.h"
+#include "exchange/channel_csv_fixture.h"
+#include "files/data_file.h"
+#include "link/image_transfer.h"
+#include "support/plug_files.h"
+
+#include <functional>
+
+namespace orvik {
+namespace {
+
+const std::filesystem::path kGolden = ORVIK_SOURCE_DIR "/tests/data";
+
+class History : public test::ChannelCsvFixture {
+  protected:
+    History() {
+        addChannels({1, 2, 3});
+        ctx.doc.saved = ctx.doc.working;
+        ctx.history.reset(ctx.doc);
+    }
+    bool commit() {
+        return ctx.history.commit(ctx.doc, [](const DocumentState&, const DocumentState&) {
+            return TextTable{"", "step", "step"};
+        });
+    }
+};
+
+// Every kind of user step comes back whole on undo and is done again whole on redo.
+TEST_F(History, EachStepUndoesAndRedoesByteForByte) {
+    const std::vector<uint8_t> image = test::FileBytes(kGolden / "sixteen_channels.img").value();
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"cell edit", [&] { edit(2, kColRxFrequency, "445.50000"); }},
+        {"paste", [&] { CopyChannel(ctx, 1), PasteChannel(ctx, 9); }},
+        {"cut", [&] { CutChannel(ctx, 2); }},
+        {"delete", [&] { DeleteChannel(ctx, 3); }},
+        {"import",
+         [&] {
+             std::string csv(test::kCsvHeader);
+             csv += "\n5,,446.00625\n6,,446.01875\n";
+             import(csv);
+         }},
+        {"test data",
+         [&] {
+             TakeTestData(ctx.doc.factory, TestItems{1, 2, 3});
+         }},
+        {"read",
+         [&] {
+             std::copy(image.begin(), image.end(), ctx.link.image.begin());
+             ctx.link.RadioModel = "RM40A", ctx.link.RadioBand = 1;
+             DecodeImageIntoWorking(ctx);
+         }},
+    };
+    for (const auto& [what, step] : steps) {
+        const DocumentState before = StateOf(ctx.doc);
+        step();
+        const DocumentState after = StateOf(ctx.doc);
+        ASSERT_FALSE(after == before) << what << " changed nothing";
+        ASSERT_TRUE(commit()) << what;
+        ASSERT_TRUE(ctx.history.undo(ctx.doc)) << what;
+        EXPECT_TRUE(StateOf(ctx.doc) == before) << what;
+        ASSERT_TRUE(ctx.history.redo(ctx.doc)) << what;
+        EXPECT_TRUE(StateOf(ctx.doc) == after) << what;
+        EXPECT_FALSE(ctx.history.canRedo()) << what;
+    }
+}
+
+TEST_F(History, NothingStoredIsNoStepAndANewStepDropsWhatWasUndone) {
+    EXPECT_FALSE(commit());
+    edit(1, kColRxFrequency, "440.00000");
+    edit(1, kColRxFrequency, "441.00000"); // two stores before one commit point: one step
+    ASSERT_TRUE(commit());
+    edit(2, kColRxFrequency, "442.00000");
+    ASSERT_TRUE(commit());
+    ASSERT_TRUE(ctx.history.undo(ctx.doc));
+    edit(3, kColRxFrequency, "443.00000");
+    ASSERT_TRUE(commit());
+    EXPECT_FALSE(ctx.history.canRedo());
+    ASSERT_TRUE(ctx.history.undo(ctx.doc));
+    ASSERT_TRUE(ctx.history.undo(ctx.doc));
+    EXPECT_FALSE(ctx.history.canUndo());
+    EXPECT_TRUE(IsUnchanged(ctx.doc)) << "undone back to the saved document";
+}
+
+TEST_F(History, AStepTakesTheNameItWasGivenAndSubscribersHearUndoUntilTheyLeave) {
+    int heard = 0;
+    auto token = ctx.history.subscribe([&] { ++heard; });
+    ctx.history.nameNextStep({"", "Batch Channel Edit", "批信道编辑"});
+    edit(1, kColRxFrequency, "440.00000");
+    ASSERT_TRUE(commit());
+    EXPECT_EQ(ctx.history.undoName()[1], "Batch Channel Edit");
+    ctx.history.undo(ctx.doc);
+    EXPECT_EQ(ctx.history.redoName()[2], "批信道编辑");
+    EXPECT_EQ(heard, 1);
+    token.reset();
+    ctx.history.redo(ctx.doc);
+    EXPECT_EQ(heard, 1);
+}
+
+TEST_F(History, ANormalisationOnShowIsTakenWithoutAStep) {
+    ctx.doc.working.Keys.Key[0] = 0;
+    ctx.history.absorb(ctx.doc);
+    EXPECT_FALSE(commit());
+    EXPECT_FALSE(ctx.history.canUndo());
+}
+
+} // namespace
+} // namespace orvik

@@ -1,0 +1,82 @@
+#include "codeplug/document_history.h"
+#include "support/qt/main_window_on_radio.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+namespace orvik {
+namespace {
+
+using test::Child;
+using test::Text;
+
+class Undo : public ::testing::Test {
+  protected:
+    test::MainWindowOnRadio b;
+    QAction& undo() { return b.item("mnuUndo"); }
+    QAction& redo() { return b.item("mnuRedo"); }
+    // The commit point after the event that ended an entry.
+    void settle() { QTest::qWait(1); }
+};
+
+// "I read the wrong radio over my work" is one Ctrl+Z away, and the title marks the change.
+TEST_F(Undo, AReadIsOneStepAndTheTitleFollowsTheModifiedState) {
+    EXPECT_FALSE(undo().isEnabled());
+    EXPECT_EQ(Text(undo().text()), "&Undo");
+    const DocumentState before = StateOf(b.ctx.doc);
+    b.transfer("mnuReadFromRadio", "Read Data Completed.");
+    const DocumentState read = StateOf(b.ctx.doc);
+    ASSERT_FALSE(read == before);
+    EXPECT_EQ(Text(undo().text()), "&Undo Read from Radio");
+    EXPECT_TRUE(b.window->isWindowModified());
+
+    undo().trigger();
+    EXPECT_TRUE(StateOf(b.ctx.doc) == before);
+    EXPECT_FALSE(b.window->isWindowModified());
+    EXPECT_EQ(Text(redo().text()), "&Redo Read from Radio");
+    redo().trigger();
+    EXPECT_TRUE(StateOf(b.ctx.doc) == read);
+}
+
+// Typing several keys into one box is one step; the open window shows what undo and redo
+// put back.
+TEST_F(Undo, TypingIntoOneBoxIsOneStepAndTheOpenWindowFollows) {
+    b.window->OpenEditorWindow(QStringLiteral("FrmEmbMsg"));
+    QWidget* editor = b.editor("FrmEmbMsg");
+    ASSERT_NE(editor, nullptr);
+    auto& line = Child<QLineEdit>(*editor, "Text1_0");
+    const QString old = line.text();
+    line.setFocus();
+    line.selectAll();
+    QTest::keyClicks(&line, "HELLO");
+    QTest::keyClick(&line, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(Text(undo().text()), "&Undo Message line 1");
+
+    undo().trigger();
+    EXPECT_EQ(line.text(), old);
+    EXPECT_FALSE(undo().isEnabled()) << "five keys made one step";
+    redo().trigger();
+    EXPECT_EQ(Text(line.text()), "HELLO");
+}
+
+// End to end: what was undone never reaches the radio.
+TEST_F(Undo, AnUndoneChannelEditIsNotWritten) {
+    b.transfer("mnuReadFromRadio", "Read Data Completed.");
+    // What a write of the document as read leaves in the radio.
+    b.transfer("mnuWriteToRadio", "Write Data Completed.");
+    const auto memory = b.radio.memory();
+    ASSERT_TRUE(test::ShowActive(*b.window));
+    ASSERT_TRUE(b.table().hasFocus());
+    b.key(Qt::Key_Return);
+    b.type("470.00000");
+    b.key(Qt::Key_Return);
+    settle();
+    ASSERT_EQ(Text(undo().text()).rfind("&Undo Channel 1", 0), 0u) << Text(undo().text());
+    undo().trigger();
+    b.transfer("mnuWriteToRadio", "Write Data Completed.");
+    EXPECT_EQ(b.radio.memory(), memory);
+}
+
+} // namespace
+} // namespace orvik
