@@ -11,9 +11,6 @@ void NewDocument(AppContext& ctx) {
     auto& doc = ctx.doc;
     doc.DocumentUntitled = true;
     doc.DocumentPath = "new.dat";
-    ctx.link.TransferKind = kNoTransfer;
-    ctx.link.ReadState = 0;
-    ctx.link.WriteState = 0;
     ctx.chan.CurrentRow = 1;
     ctx.chan.EditColumn = 0;
 
