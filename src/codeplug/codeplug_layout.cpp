@@ -39,7 +39,7 @@ struct Reader {
     }
 };
 
-template <class A, class C> void walk(A& a, C& c) {
+template <class A, class C> constexpr void walk(A& a, C& c) {
     a(c.ChannelNumber), a(c.InUse), a(c.RxFrequency), a(c.TxFrequency), a(c.Reserved20);
     a(c.TxUnset), a(c.RxTone), a(c.TxTone), a(c.SpUnmute), a(c.TxPower);
     a(c.ChannelSpacing), a(c.BusyLockout), a(c.PttId), a(c.AutodialMemory), a(c.Reserved44);
@@ -47,7 +47,7 @@ template <class A, class C> void walk(A& a, C& c) {
     a(c.CallRelation), a(c.Call1), a(c.Call2);
 }
 
-template <class A, class O> void walkOptions(A& a, O& o) {
+template <class A, class O> constexpr void walkOptions(A& a, O& o) {
     a(o.TimeOutTimer), a(o.TotWarningTime), a(o.SquelchLevel), a(o.MicSensitivity);
     a(o.VoicePrompt), a(o.BatterySave), a(o.Beep), a(o.ScramblerActivation);
     a(o.ScramblerBackup), a(o.PttIdType), a(o.PttIdTiming), a(o.BeginOfTxCode);
@@ -57,7 +57,7 @@ template <class A, class O> void walkOptions(A& a, O& o) {
     a(o.Compander), a(o.MicNoiseReduction), a(o.ResetAllowed);
 }
 
-template <class A, class S> void walkScan(A& a, S& s) {
+template <class A, class S> constexpr void walkScan(A& a, S& s) {
     a(s.Priority);
     for (auto& p : s.PriorityChannels)
         a(p);
@@ -65,7 +65,7 @@ template <class A, class S> void walkScan(A& a, S& s) {
     a(s.TxDwellTime);
 }
 
-template <class A, class D> void walkDtmf(A& a, D& d) {
+template <class A, class D> constexpr void walkDtmf(A& a, D& d) {
     a(d.DtmfSpeed), a(d.FirstDigitTime), a(d.FirstDigitDelay), a(d.StarHashTone);
     a(d.DCodeAssignment), a(d.DtmfSideTone), a(d.SelfId), a(d.GroupCode);
     a(d.AutoResetTimer), a(d.CallAlert), a(d.DecodingResponse), a(d.ClearToTranspond);
@@ -73,7 +73,7 @@ template <class A, class D> void walkDtmf(A& a, D& d) {
     a(d.StunCode), a(d.KillCode);
 }
 
-template <class A, class P> void walkPlug(A& a, P& p) {
+template <class A, class P> constexpr void walkPlug(A& a, P& p) {
     a(p.ChannelCount);
     for (auto& c : p.Channels)
         walk(a, c);
@@ -98,9 +98,34 @@ template <class A, class P> void walkPlug(A& a, P& p) {
         a(e.ListRow), a(e.ListFleet), a(e.ListId);
 }
 
-template <class A, class C> void walkCompanion(A& a, C& c) {
+template <class A, class C> constexpr void walkCompanion(A& a, C& c) {
     a(c.AlertAllowed), a(c.FunctionAllowed), a(c.BandExtension);
 }
+
+// Adds up the widths the walk covers, so the compiler checks them against the file sizes.
+struct Counter {
+    std::size_t bytes = 0;
+    constexpr void operator()(int16_t) { bytes += 2; }
+    constexpr void operator()(int32_t) { bytes += 4; }
+    template <std::size_t N> constexpr void operator()(const FixedText<N>&) { bytes += N; }
+};
+
+constexpr std::size_t WalkedPlugBytes() {
+    Counter counter;
+    const CodePlug plug{};
+    walkPlug(counter, plug);
+    return counter.bytes;
+}
+
+constexpr std::size_t WalkedCompanionBytes() {
+    Counter counter;
+    const CompanionSettings companion{};
+    walkCompanion(counter, companion);
+    return counter.bytes;
+}
+
+static_assert(WalkedPlugBytes() == kCodePlugFileSize, "the field walk covers the 2019 bytes");
+static_assert(WalkedCompanionBytes() == kCompanionFileSize);
 
 } // namespace
 

@@ -25,7 +25,6 @@ struct FactoryTestData {
     bool operator==(const FactoryTestData&) const = default;
 };
 
-inline constexpr int kTestDataAddress = 496;
 inline constexpr std::size_t kTedFileSize = 32;
 // The text a service installation's TestData.ini holds.
 inline constexpr const char* kTestModeAccessCode = "ORVIK FACTORY TEST MODE ENABLED";

@@ -11,13 +11,6 @@ namespace {
 
 using namespace image_map;
 
-constexpr std::size_t kWriteLowEnd = 432;
-constexpr std::size_t kWriteHighStart = 512;
-constexpr std::size_t kWriteHighEnd = 928;
-constexpr std::size_t kIdentityEcho = 416;
-constexpr std::size_t kIdentityEchoEnd = 428;
-constexpr std::size_t kResetAllowed = 331;
-
 bool within(std::size_t address, std::size_t first, std::size_t width) {
     return address >= first && address < first + width;
 }
@@ -34,9 +27,12 @@ template <class Fields> bool among(const Fields& fields, std::size_t address) {
 bool WrittenAndKept(std::size_t address) {
     if (address == kResetAllowed)
         return false;
-    if (address >= kIdentityEcho && address < kIdentityEchoEnd)
+    if (kIdentityEcho.contains(address))
         return address == kIdentityBand; // the band is the document's, the rest the radio's
-    return address < kWriteLowEnd || (address >= kWriteHighStart && address < kWriteHighEnd);
+    for (const auto& range : kWriteRanges)
+        if (range.contains(address))
+            return true;
+    return false;
 }
 
 std::string ImageAreaName(std::size_t address) {
@@ -59,7 +55,7 @@ std::string ImageAreaName(std::size_t address) {
         return "message line 1";
     if (within(address, kMessageLine2, kMessageWidth))
         return "message line 2";
-    if (address >= kIdentityEcho && address < kIdentityEchoEnd)
+    if (kIdentityEcho.contains(address))
         return "model and band";
     if (within(address, kDtmfMemories, kDigitStringWidth * kMaxDtmfMemories))
         return "autodial memory " + n((address - kDtmfMemories) / kDigitStringWidth + 1);

@@ -11,8 +11,8 @@ namespace orvik {
 
 struct LinkScope;
 
-// The bytes a write sends that the radio must then hold as sent: blocks 0..416 and
-// 512..912, less the identity the write echoes back to the radio and the reset setting
+// The bytes a write sends that the radio must then hold as sent: the write ranges of the
+// image map, less the identity the write echoes back to the radio and the reset setting
 // the radio keeps for itself.
 bool WrittenAndKept(std::size_t address);
 

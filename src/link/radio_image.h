@@ -3,6 +3,7 @@
 #include "codeplug/codeplug.h"
 #include "codeplug/model_state.h"
 #include "codeplug/radio_info.h"
+#include "link/radio_image_map.h"
 
 #include <algorithm>
 #include <array>
@@ -12,12 +13,13 @@
 namespace orvik {
 
 // The radio's programmable memory as the link moves it, 16 bytes at a time.
-using RadioImage = std::array<uint8_t, 1024>;
+using RadioImage = std::array<uint8_t, image_map::kImageSize>;
 
 // Before every read and write the lower half is blanked; the upper half keeps what the
 // last transfer left there.
 inline void ResetTransferArea(RadioImage& image) {
-    std::fill_n(image.begin(), 512, uint8_t{0xFF});
+    const auto blanked = image_map::kBlankedBeforeTransfer;
+    std::fill(image.begin() + blanked.first, image.begin() + blanked.end, uint8_t{0xFF});
 }
 
 // Record to image before a write. The record's ModelCode and BandCode are first taken

@@ -7,6 +7,7 @@
 #include "link/model_check.h"
 #include "link/packets.h"
 #include "link/password.h"
+#include "link/radio_image_map.h"
 #include "text/message_texts.h"
 
 #include <algorithm>
@@ -14,21 +15,60 @@
 namespace orvik {
 
 namespace pk = packets;
+namespace imap = image_map;
 
 namespace {
 
 constexpr int kWriteStartDelayMs = 100;
-constexpr int kPasswordBlock = 480;
-constexpr int kResetBlock = 320;
 constexpr int kLeavingState = 69;
 
-struct Extent {
-    int firstAddress;
-    int endAddress;
+static_assert(imap::kBlockSize == pk::kBlockLength);
+static_assert(imap::kIdentityEcho.size() <= pk::kIdentityLength);
+
+constexpr int At(std::size_t address) {
+    return static_cast<int>(address);
+}
+
+// The single blocks the conversation asks for beside the walk, where the image map has them.
+constexpr int kPasswordBlock = At(imap::kPasswordBlock);
+constexpr int kResetBlock = At(imap::kResetBlock);
+constexpr int kTestDataBlock = At(imap::kTestDataBlock.first);
+
+// The blocks a transfer of this kind walks through.
+std::span<const imap::ImageRange> rangesOf(int kind) {
+    switch (kind) {
+    case kInfoTransfer:
+        return imap::kInfoReadRanges;
+    case kWriteTransfer:
+        return imap::kWriteRanges;
+    default:
+        return imap::kReadRanges;
+    }
+}
+
+// Step `n` of the walk through `ranges`: a block, the end of a range (which a write marks),
+// or the walk is over.
+struct WalkStep {
+    enum class What { Block, RangeEnd, Over } what;
+    std::size_t address = 0;
+    int rangesDone = 0;
 };
 
-Extent extentOf(int kind) {
-    return kind == kInfoTransfer ? Extent{432, 496} : Extent{0, 928};
+WalkStep StepOfWalk(std::span<const imap::ImageRange> ranges, std::size_t n, bool rangeEnds) {
+    int done = 0;
+    for (const auto& range : ranges) {
+        const std::size_t blocks = range.size() / imap::kBlockSize;
+        if (n < blocks)
+            return {WalkStep::What::Block, range.first + n * imap::kBlockSize, done};
+        n -= blocks;
+        ++done;
+        if (rangeEnds) {
+            if (n == 0)
+                return {WalkStep::What::RangeEnd, range.end, done};
+            --n;
+        }
+    }
+    return {WalkStep::What::Over, ranges.back().end, done};
 }
 
 template <class F> void call(const F& hook, auto&&... args) {
@@ -54,11 +94,7 @@ TransferEngine::~TransferEngine() {
 }
 
 bool TransferEngine::busy() const {
-    return ctx_.link.TransferKind != kNoTransfer || writeStartTimer_.isActive();
-}
-
-int& TransferEngine::state() {
-    return ctx_.link.TransferKind == kWriteTransfer ? ctx_.link.WriteState : ctx_.link.ReadState;
+    return status_.kind != kNoTransfer || writeStartTimer_.isActive();
 }
 
 // --- Starting -----------------------------------------------------------------------------
@@ -69,15 +105,14 @@ void TransferEngine::startRead() {
     imageOnly_ = false;
     announce_ = true;
     call(hooks_.closeEditors);
-    auto& link = ctx_.link;
-    link.TransferKind = kReadTransfer;
-    link.ReadState = 0;
+    status_.kind = kReadTransfer;
+    status_.state = 0;
     if (!preparePort())
         return abandon();
     port_.close();
     if (ctx_.say(ctx_.msg.ReadConfirm, Icon::Question, Buttons::OkCancel) != Answer::Ok)
         return abandon();
-    ResetTransferArea(link.image);
+    ResetTransferArea(ctx_.link.image);
     call(hooks_.openProgress, kReadTransfer);
     beginHandshake();
 }
@@ -87,12 +122,11 @@ void TransferEngine::startImageRead() {
         return;
     imageOnly_ = true;
     announce_ = false;
-    auto& link = ctx_.link;
-    link.TransferKind = kReadTransfer;
-    link.ReadState = 0;
+    status_.kind = kReadTransfer;
+    status_.state = 0;
     if (!preparePort())
         return abandon();
-    ResetTransferArea(link.image);
+    ResetTransferArea(ctx_.link.image);
     call(hooks_.openProgress, kReadTransfer);
     beginHandshake();
 }
@@ -107,22 +141,21 @@ void TransferEngine::startWrite(bool announce) {
 }
 
 void TransferEngine::writeStartTimerExpired() {
-    if (ctx_.link.TransferKind != kNoTransfer)
+    if (status_.kind != kNoTransfer)
         return;
     if (ctx_.doc.working.ChannelCount <= 0) {
         ctx_.say(ctx_.msg.OneChannelNeeded, Icon::Warning, Buttons::Ok);
         return call(hooks_.finished, false);
     }
-    auto& link = ctx_.link;
-    link.TransferKind = kWriteTransfer;
-    link.WriteState = 0;
+    status_.kind = kWriteTransfer;
+    status_.state = 0;
     if (!preparePort())
         return abandon();
     if (ctx_.say(ctx_.msg.WriteConfirm, Icon::Question, Buttons::OkCancel) != Answer::Ok) {
         port_.close();
         return abandon();
     }
-    ResetTransferArea(link.image);
+    ResetTransferArea(ctx_.link.image);
     EncodeWorkingIntoImage(ctx_);
     call(hooks_.openProgress, kWriteTransfer);
     beginHandshake();
@@ -133,25 +166,27 @@ void TransferEngine::startRadioInfo(bool clearImage) {
         return;
     if (clearImage)
         ResetTransferArea(ctx_.link.image);
-    ctx_.link.TransferKind = kInfoTransfer;
-    ctx_.link.ReadState = 0;
+    status_.kind = kInfoTransfer;
+    status_.state = 0;
     if (!preparePort())
         return abandon();
     beginHandshake();
 }
 
 void TransferEngine::abandon() {
-    ctx_.link.TransferKind = kNoTransfer;
-    ctx_.link.ReadState = ctx_.link.WriteState = 0;
+    goIdle();
     call(hooks_.finished, false);
 }
 
+void TransferEngine::goIdle() {
+    status_.kind = kNoTransfer;
+    status_.state = 0;
+}
+
 bool TransferEngine::preparePort() {
-    auto& link = ctx_.link;
-    link.BlockLength = pk::kBlockLength;
-    link.BlockAddress = extentOf(link.TransferKind).firstAddress - link.BlockLength;
-    link.EndAddress = extentOf(link.TransferKind).endAddress;
-    link.LinkArmed = false;
+    startWalk();
+    status_.endAddress = At(rangesOf(status_.kind).back().end);
+    status_.armed = false;
     radioChanged_ = false;
     readTestData_.reset();
     if (port_.isOpen())
@@ -186,15 +221,20 @@ bool TransferEngine::openPort() {
 }
 
 void TransferEngine::beginHandshake() {
-    auto& link = ctx_.link;
-    link.HandshakeTries = 0;
-    link.LastPercent = 0;
-    link.BlockAddress = extentOf(link.TransferKind).firstAddress - link.BlockLength;
+    handshakeTries_ = 0;
+    status_.percent = 0;
+    startWalk();
     if (!port_.isOpen() && !openPort())
         return end(false);
-    state() = 1;
-    link.LinkArmed = true;
+    status_.state = 1;
+    status_.armed = true;
     send(pk::Handshake(), 1);
+}
+
+// Back to the block before the first of the walk.
+void TransferEngine::startWalk() {
+    walkStep_ = 0;
+    status_.blockAddress = At(rangesOf(status_.kind).front().first) - pk::kBlockLength;
 }
 
 void TransferEngine::restart() {
@@ -207,7 +247,7 @@ void TransferEngine::restart() {
 void TransferEngine::send(const std::vector<uint8_t>& bytes, int expectedLength) {
     replyTimer_.start(pk::kReplyTimeoutMs);
     port_.setThreshold(expectedLength);
-    ctx_.link.ExpectedLength = expectedLength;
+    expectedLength_ = expectedLength;
     port_.flush();
     call(hooks_.trace, true, std::span<const uint8_t>(bytes));
     port_.write(bytes);
@@ -222,16 +262,16 @@ void TransferEngine::received() {
     if (bytes.empty())
         return;
     call(hooks_.trace, false, std::span<const uint8_t>(bytes));
-    if (!ctx_.link.LinkArmed || ctx_.link.TransferKind == kNoTransfer)
+    if (!status_.armed || status_.kind == kNoTransfer)
         return;
     // The frame is what was asked for; anything after it is noise and goes.
-    const auto length = std::min<std::size_t>(bytes.size(), ctx_.link.ExpectedLength);
+    const auto length = std::min<std::size_t>(bytes.size(), expectedLength_);
     recognise(std::span<const uint8_t>(bytes.data(), length));
 }
 
 void TransferEngine::recognise(std::span<const uint8_t> frame) {
     auto& link = ctx_.link;
-    const int kind = link.TransferKind;
+    const int kind = status_.kind;
     const bool readOrWrite = kind == kReadTransfer || kind == kWriteTransfer;
     if (pk::IsAcknowledge(frame))
         return advance(Frame::Ack);
@@ -244,45 +284,45 @@ void TransferEngine::recognise(std::span<const uint8_t> frame) {
             link.RadioKilled = id.killed;
             link.RadioStunned = id.stunned;
             // A write sends the radio's own identity block back to it.
-            for (std::size_t k = 0; k < 12; ++k)
-                if (k != 6)
-                    link.image[416 + k] = frame[k];
+            const auto echo = imap::kIdentityEcho;
+            for (std::size_t address = echo.first; address < echo.end; ++address)
+                if (address != imap::kIdentityBand)
+                    link.image[address] = frame[address - echo.first];
         }
         return advance(Frame::Identity);
     }
-    if (IsTestDataReply(frame) && (!readOrWrite || state() == 4)) {
+    if (IsTestDataReply(frame) && (!readOrWrite || status_.state == 4)) {
         readTestData_ = DecodeTestBlock(frame);
         return advance(Frame::TestData);
     }
-    if (readOrWrite && state() == 32 && pk::IsDataBlock(frame, kPasswordBlock, 20))
+    if (readOrWrite && status_.state == 32 && pk::IsDataBlock(frame, kPasswordBlock, 20))
         return passwordReply(frame);
-    if (kind == kWriteTransfer && link.WriteState == 36 &&
-        pk::IsDataBlock(frame, kResetBlock, 20)) {
-        link.image[331] = frame[4 + 11];
+    if (kind == kWriteTransfer && status_.state == 36 && pk::IsDataBlock(frame, kResetBlock, 20)) {
+        link.image[imap::kResetAllowed] = frame[4 + imap::kResetAllowed - imap::kResetBlock];
         return advance(Frame::Reset);
     }
-    if (pk::IsDataBlock(frame, link.BlockAddress) && frame[3] == link.BlockLength) {
+    if (pk::IsDataBlock(frame, status_.blockAddress) && frame[3] == pk::kBlockLength) {
         storeBlock(frame);
         return advance(Frame::Data);
     }
 }
 
 void TransferEngine::storeBlock(std::span<const uint8_t> frame) {
-    auto& link = ctx_.link;
+    auto& image = ctx_.link.image;
     for (std::size_t i = 4; i < frame.size(); ++i) {
-        const auto address = static_cast<std::size_t>(link.BlockAddress) + i - 4;
-        if (address < link.image.size())
-            link.image[address] = frame[i];
+        const auto address = static_cast<std::size_t>(status_.blockAddress) + i - 4;
+        if (address < image.size())
+            image[address] = frame[i];
     }
-    if (link.TransferKind != kInfoTransfer)
+    if (status_.kind != kInfoTransfer)
         showProgress();
 }
 
 void TransferEngine::showProgress() {
-    auto& link = ctx_.link;
-    const auto percent = static_cast<int>(WholeToEven(link.BlockAddress * 100.0 / link.EndAddress));
-    if (percent - link.LastPercent >= 1) {
-        link.LastPercent = percent;
+    const auto percent =
+        static_cast<int>(WholeToEven(status_.blockAddress * 100.0 / status_.endAddress));
+    if (percent - status_.percent >= 1) {
+        status_.percent = percent;
         call(hooks_.setProgress, percent);
     }
 }
@@ -290,7 +330,7 @@ void TransferEngine::showProgress() {
 // --- The three state machines ---------------------------------------------------------------
 
 void TransferEngine::advance(Frame frame) {
-    switch (ctx_.link.TransferKind) {
+    switch (status_.kind) {
     case kReadTransfer:
         return advanceRead(frame);
     case kWriteTransfer:
@@ -325,7 +365,7 @@ bool TransferEngine::advanceOpening(Frame frame, int& s, int afterPassword) {
 }
 
 void TransferEngine::advanceRead(Frame frame) {
-    auto& s = ctx_.link.ReadState;
+    auto& s = status_.state;
     if (advanceOpening(frame, s, 3))
         return;
     const bool ack = frame == Frame::Ack;
@@ -334,7 +374,7 @@ void TransferEngine::advanceRead(Frame frame) {
         if (!ModelCheckPasses(ctx_, false))
             return end(false);
         if (ctx_.doc.factory.TestModeEnabled) {
-            send(pk::ReadBlock(kTestDataAddress), pk::kBlockLength + 4);
+            send(pk::ReadBlock(kTestDataBlock), pk::kBlockLength + 4);
             s = 4;
         } else {
             readNextBlock();
@@ -350,7 +390,7 @@ void TransferEngine::advanceRead(Frame frame) {
 }
 
 void TransferEngine::advanceWrite(Frame frame) {
-    auto& s = ctx_.link.WriteState;
+    auto& s = status_.state;
     if (advanceOpening(frame, s, 35))
         return;
     const bool ack = frame == Frame::Ack;
@@ -368,12 +408,13 @@ void TransferEngine::advanceWrite(Frame frame) {
         const auto& factory = ctx_.doc.factory;
         if (factory.TestModeEnabled && factory.TestDataValid) {
             radioChanged_ = true;
-            send(pk::WriteBlock(kTestDataAddress, PackTestBlock(factory.TestData)), 1);
+            send(pk::WriteBlock(kTestDataBlock, PackTestBlock(factory.TestData)), 1);
         } else {
-            // The block walk never touches 448..511, so the radio keeps its own values.
+            // The block walk never touches the test-data block, so the radio keeps its values.
             if (factory.TestModeEnabled)
-                call(hooks_.note, std::string("test data not written (block 496): the document "
-                                              "holds none of its own; the radio keeps its values"));
+                call(hooks_.note, "test data not written (block " + std::to_string(kTestDataBlock) +
+                                      "): the document holds none of its own; the radio keeps "
+                                      "its values");
             writeNextBlock();
         }
     } else if (s == 4 && ack) {
@@ -384,7 +425,7 @@ void TransferEngine::advanceWrite(Frame frame) {
 }
 
 void TransferEngine::advanceInfo(Frame frame) {
-    auto& s = ctx_.link.ReadState;
+    auto& s = status_.state;
     const bool ack = frame == Frame::Ack;
     if (s == 1 && ack) {
         send(pk::Identify(), pk::kIdentityLength);
@@ -404,38 +445,35 @@ void TransferEngine::advanceInfo(Frame frame) {
     }
 }
 
+// Every block of the read ranges in turn, then leave.
 void TransferEngine::readNextBlock() {
-    auto& link = ctx_.link;
-    link.BlockAddress += link.BlockLength;
-    if (link.BlockAddress >= link.EndAddress) {
+    const auto step = StepOfWalk(rangesOf(status_.kind), walkStep_++, false);
+    status_.blockAddress = At(step.address);
+    if (step.what == WalkStep::What::Over) {
         send(pk::Leave(), 1);
-        state() = kLeavingState;
+        status_.state = kLeavingState;
     } else {
-        send(pk::ReadBlock(link.BlockAddress, link.BlockLength), link.BlockLength + 4);
-        state() = 4;
+        send(pk::ReadBlock(status_.blockAddress, pk::kBlockLength), pk::kBlockLength + 4);
+        status_.state = 4;
     }
 }
 
-// Blocks 0..416, phase mark 1, blocks 512..912, phase mark 2, leave. Blocks 432..511
-// hold the radio's identity, information and password and are never written.
+// The blocks of each write range in turn, each range followed by its phase mark, then
+// leave. What lies outside the ranges is never written.
 void TransferEngine::writeNextBlock() {
-    auto& link = ctx_.link;
-    link.BlockAddress += 16;
+    const auto step = StepOfWalk(imap::kWriteRanges, walkStep_++, true);
+    status_.blockAddress = At(step.address);
     radioChanged_ = true;
-    if (link.BlockAddress == 432)
-        return send(pk::PhaseMark(1), 1);
-    if (link.BlockAddress == 448)
-        link.BlockAddress = 512;
-    if (link.BlockAddress == link.EndAddress)
-        return send(pk::PhaseMark(2), 1);
-    if (link.BlockAddress > link.EndAddress) {
+    if (step.what == WalkStep::What::RangeEnd)
+        return send(pk::PhaseMark(step.rangesDone), 1);
+    if (step.what == WalkStep::What::Over) {
         send(pk::Leave(), 1);
-        link.WriteState = kLeavingState;
+        status_.state = kLeavingState;
         return;
     }
     showProgress();
-    const auto* block = link.image.data() + link.BlockAddress;
-    send(pk::WriteBlock(link.BlockAddress, std::span<const uint8_t>(block, 16)), 1);
+    const std::span<const uint8_t> block(ctx_.link.image.data() + step.address, imap::kBlockSize);
+    send(pk::WriteBlock(status_.blockAddress, block), 1);
 }
 
 // --- Password -----------------------------------------------------------------------------
@@ -445,7 +483,7 @@ void TransferEngine::passwordReply(std::span<const uint8_t> frame) {
     if (PasswordMatches(frame, link.EnteredPassword))
         return advance(Frame::Password);
     replyTimer_.stop();
-    link.LinkArmed = false;
+    status_.armed = false;
     if (const auto typed = ctx_.services.prompter.askPassword(link.EnteredPassword)) {
         std::string pw = typed->substr(0, typed->find('\0'));
         while (!pw.empty() && pw.back() == ' ')
@@ -461,20 +499,19 @@ void TransferEngine::passwordReply(std::span<const uint8_t> frame) {
 // --- Time-outs ----------------------------------------------------------------------------
 
 void TransferEngine::timedOut() {
-    auto& link = ctx_.link;
-    const int kind = link.TransferKind;
+    const int kind = status_.kind;
     if (kind == kNoTransfer)
         return;
-    const int s = state();
+    const int s = status_.state;
     if (s == kLeavingState)
         return end(true); // the radio need not acknowledge "leave"
-    if (s == 1 && link.HandshakeTries <= 1) {
-        ++link.HandshakeTries;
-        link.LinkArmed = true;
+    if (s == 1 && handshakeTries_ <= 1) {
+        ++handshakeTries_;
+        status_.armed = true;
         return send(pk::Handshake(), 1);
     }
     if (kind == kInfoTransfer && s != 4) {
-        link.LinkArmed = false;
+        status_.armed = false;
         ctx_.say(ctx_.msg.CheckConnection, Icon::Question, Buttons::Ok);
         return end(false);
     }
@@ -482,7 +519,7 @@ void TransferEngine::timedOut() {
 }
 
 void TransferEngine::askRetry() {
-    ctx_.link.LinkArmed = false;
+    status_.armed = false;
     replyTimer_.stop();
     if (ctx_.say(ctx_.msg.CheckConnection, Icon::Question, Buttons::OkCancel) == Answer::Ok)
         restart();
@@ -493,15 +530,13 @@ void TransferEngine::askRetry() {
 // --- The end --------------------------------------------------------------------------------
 
 void TransferEngine::end(bool success) {
-    auto& link = ctx_.link;
-    const int kind = link.TransferKind;
+    const int kind = status_.kind;
     port_.close();
-    link.HandshakeTries = 0;
-    link.LinkArmed = false;
+    handshakeTries_ = 0;
+    status_.armed = false;
     replyTimer_.stop();
     call(hooks_.closeProgress);
-    link.TransferKind = kNoTransfer;
-    link.ReadState = link.WriteState = 0;
+    goIdle();
 
     if (success && kind == kReadTransfer && imageOnly_) {
         // The caller takes the image as it stands.

@@ -4,6 +4,7 @@
 #include "link/link_scope.h"
 #include "link/serial_port.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -11,6 +12,24 @@
 #include <string>
 
 namespace orvik {
+
+enum TransferKindValue {
+    kNoTransfer = 0,
+    kReadTransfer = 1,
+    kWriteTransfer = 2,
+    kInfoTransfer = 3
+};
+
+// Where the conversation stands, for the windows, the progress display and the trace. Only
+// the engine moves it; kind and state are 0 when no transfer runs.
+struct TransferStatus {
+    int kind = kNoTransfer;
+    int state = 0;        // the step of the running transfer
+    int blockAddress = 0; // the block last asked for or sent
+    int endAddress = 0;   // the progress runs up to it
+    int percent = 0;      // the progress last shown
+    bool armed = false;   // replies from the port are taken
+};
 
 // What the windows (or the command line) do around a transfer. Every hook may be empty.
 struct TransferHooks {
@@ -51,6 +70,7 @@ class TransferEngine {
     void startRadioInfo(bool clearImage);
 
     bool busy() const;
+    const TransferStatus& status() const { return status_; }
 
   private:
     void writeStartTimerExpired();
@@ -70,6 +90,7 @@ class TransferEngine {
     void passwordReply(std::span<const uint8_t> frame);
     void abandon();
     bool openPort();
+    void startWalk();
     void readNextBlock();
     void writeNextBlock();
     void storeBlock(std::span<const uint8_t> frame);
@@ -78,13 +99,17 @@ class TransferEngine {
     void askRetry();
     void restart();
     void end(bool success);
-    int& state();
+    void goIdle();
 
     LinkScope ctx_;
     SerialPort& port_;
     ReplyTimer& replyTimer_;
     ReplyTimer& writeStartTimer_;
     TransferHooks hooks_;
+    TransferStatus status_;
+    std::size_t walkStep_ = 0; // steps of the block walk taken since the handshake
+    int handshakeTries_ = 0;
+    int expectedLength_ = 1;    // of the reply asked for; anything past it is noise
     bool radioChanged_ = false; // a write has sent something the radio keeps
     bool imageOnly_ = false;    // the read fills the image and nothing else
     bool announce_ = true;      // the completion message is the engine's to give

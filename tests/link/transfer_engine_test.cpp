@@ -53,7 +53,7 @@ TEST(ReadTransfer, BringsTheRadioIntoTheDocument) {
     EXPECT_EQ(b.progressOpened, std::vector<int>{1});
     EXPECT_EQ(b.progressClosed, 1);
     EXPECT_EQ(b.documentReplaced, 1);
-    EXPECT_EQ(b.ctx.link.TransferKind, 0);
+    EXPECT_EQ(b.engine.status().kind, 0);
     EXPECT_FALSE(b.port.isOpen());
 
     // The conversation, as the radio heard it.
@@ -81,7 +81,7 @@ TEST(ReadTransfer, CancelledConfirmationTouchesNothing) {
     EXPECT_FALSE(b.read());
     EXPECT_EQ(b.ctx.doc.working, before);
     EXPECT_TRUE(b.radio.log().commands.empty());
-    EXPECT_EQ(b.ctx.link.TransferKind, 0);
+    EXPECT_EQ(b.engine.status().kind, 0);
 }
 
 TEST(WriteTransfer, LeavesTheRadioHoldingTheEncodedImage) {
@@ -166,7 +166,7 @@ TEST(Transfer, PortThatWillNotOpenSaysWhichAndWhy) {
         ASSERT_EQ(b.app.prompter.shown.size(), 1u);
         EXPECT_EQ(b.app.prompter.shown[0], "Cannot Open Communication Port.\r\n" + reason);
         EXPECT_EQ(b.app.prompter.kinds[0].first, Icon::Error);
-        EXPECT_EQ(b.ctx.link.TransferKind, 0);
+        EXPECT_EQ(b.engine.status().kind, 0);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "support/link_bench.h"
 
 #include "codeplug/models.h"
+#include "link/radio_image_map.h"
 
 #include <algorithm>
 
@@ -62,8 +63,9 @@ RadioImage RadioMemoryHolding(CodePlug plug, CompanionSettings companion, RadioI
     ModelState model;
     ApplyModelInfo(model, plug);
     EncodeImage(model, plug, companion, image);
-    std::copy_n(image.begin(), 432, memory.begin());
-    std::copy(image.begin() + 512, image.begin() + 928, memory.begin() + 512);
+    for (const auto& range : image_map::kWriteRanges)
+        std::copy(image.begin() + range.first, image.begin() + range.end,
+                  memory.begin() + range.first);
     return memory;
 }
 

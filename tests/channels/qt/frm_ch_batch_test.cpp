@@ -156,7 +156,7 @@ struct MainWindowBatch : ::testing::Test, test::MainWindowOnRadio {};
 
 TEST_F(MainWindowBatch, ApplyOnADocumentReadFromTheRadioRedrawsTheGrid) {
     item("mnuReadFromRadio").trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return app.ctx.link.TransferKind == 0; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->engine().status().kind == 0; }, 10000));
     ASSERT_EQ(app.ctx.doc.working.ChannelCount, 4);
     auto* grid = dynamic_cast<frmCommChInfo*>(editor("frmCommChInfo"));
     ASSERT_NE(grid, nullptr);

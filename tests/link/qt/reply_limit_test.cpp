@@ -28,12 +28,10 @@ TEST(ReplyLimit, RadioAnsweringJustInsideTheLimitIsHeard) {
     engine.startRadioInfo(true);
     // Two answers: the handshake's acknowledge, then the identity.
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            return app.ctx.link.ReadState == 3 || radio.log().count(CommandKind::Handshake) > 1;
-        },
+        [&] { return engine.status().state == 3 || radio.log().count(CommandKind::Handshake) > 1; },
         10000));
     EXPECT_EQ(radio.log().count(CommandKind::Handshake), 1u);
-    EXPECT_EQ(app.ctx.link.ReadState, 3);
+    EXPECT_EQ(engine.status().state, 3);
 }
 
 } // namespace

@@ -191,7 +191,7 @@ TEST(MainWindow, ReadAndWriteThroughTheVirtualRadio) {
     watch.start(0);
 
     b.item("mnuReadFromRadio").trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return b.ctx.link.TransferKind == 0; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return b.window->engine().status().kind == 0; }, 10000));
     EXPECT_TRUE(progressSeen);
     EXPECT_EQ(b.app.prompter.shown.back(), "Read Data Completed.");
     EXPECT_EQ(b.ctx.doc.working.ChannelCount, 4);

@@ -24,7 +24,7 @@ TEST(Screenshots, MainWindow) {
         auto& window = b.window;
         window->resize(960, 640);
         window->menuItem(QStringLiteral("mnuReadFromRadio"))->trigger();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return b.ctx.link.TransferKind == 0; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->engine().status().kind == 0; }, 10000));
         window->OpenEditorWindow(QStringLiteral("FrmEmbMsg"));
         QTest::qWait(200);
         const QString name = test::ScreenshotFile(dir, QStringLiteral("main"), language);

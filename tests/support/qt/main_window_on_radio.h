@@ -92,7 +92,7 @@ struct MainWindowOnRadio {
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return !app.prompter.shown.empty() && app.prompter.shown.back() == done; },
             10000));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return ctx.link.TransferKind == 0; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->engine().status().kind == 0; }, 10000));
     }
 };
 
