@@ -1,5 +1,5 @@
 // Not a check: with ORVIK_SCREENSHOT_DIR set, saves pictures of the main window and its
-// File and Setting menus, the port window and the message that ends a write run, for the
+// File, Edit and Setting menus, the port window and the message that ends a write run, for the
 // README (tools/screenshots.sh runs it at 100 % and 200 %).
 #include "link/write_run.h"
 #include "platform/qt/qt_prompter.h"
@@ -30,7 +30,8 @@ TEST(Screenshots, MainWindow) {
         const QString name = test::ScreenshotFile(dir, QStringLiteral("main"), language);
         EXPECT_TRUE(window->grab().save(name));
         for (const auto& [menuName, stem] :
-             {std::pair{"mnuFile", "file-menu"}, std::pair{"mnuSet", "setting-menu"}}) {
+             {std::pair{"mnuFile", "file-menu"}, std::pair{"mnuEdit", "edit-menu"},
+              std::pair{"mnuSet", "setting-menu"}}) {
             QMenu* menu = window->menuItem(QString::fromLatin1(menuName))->menu();
             menu->popup(window->mapToGlobal(QPoint(20, 20)));
             QTest::qWait(50);
