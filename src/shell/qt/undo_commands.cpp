@@ -67,19 +67,18 @@ void UndoCommands::record() {
 }
 
 void UndoCommands::undo() {
-    commitEditors_();
-    record();
-    if (ctx_.history.undo(ctx_.doc)) {
-        ApplyModelInfo(ctx_.model, ctx_.doc.working);
-        refresh();
-        documentChanged_();
-    }
+    move(&DocumentHistory::undo);
 }
 
 void UndoCommands::redo() {
+    move(&DocumentHistory::redo);
+}
+
+// What is still being typed becomes a step of its own first, so that it is what goes.
+void UndoCommands::move(bool (DocumentHistory::*step)(Document&)) {
     commitEditors_();
     record();
-    if (ctx_.history.redo(ctx_.doc)) {
+    if ((ctx_.history.*step)(ctx_.doc)) {
         ApplyModelInfo(ctx_.model, ctx_.doc.working);
         refresh();
         documentChanged_();

@@ -8,6 +8,8 @@ class QAction;
 namespace orvik {
 
 struct AppContext;
+struct Document;
+class DocumentHistory;
 
 // Edit › Undo and Edit › Redo over the document's history. A step is recorded at the commit
 // points of the window: after a key that ends an entry (Enter, Tab), a click, a change of
@@ -29,6 +31,8 @@ class UndoCommands : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void move(bool (DocumentHistory::*step)(Document&));
+
     AppContext& ctx_;
     QAction* undo_;
     QAction* redo_;
