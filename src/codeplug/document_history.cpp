@@ -43,20 +43,24 @@ bool DocumentHistory::undo(Document& doc) {
     if (!canUndo())
         return false;
     --position_;
-    current_ = steps_[position_].before;
-    Restore(doc, current_);
-    announce();
+    Restore(doc, steps_[position_].before);
+    announceAndAbsorb(doc);
     return true;
 }
 
 bool DocumentHistory::redo(Document& doc) {
     if (!canRedo())
         return false;
-    current_ = steps_[position_].after;
+    Restore(doc, steps_[position_].after);
     ++position_;
-    Restore(doc, current_);
-    announce();
+    announceAndAbsorb(doc);
     return true;
+}
+
+// A window that normalises what it shows does so while it redraws: that is no step.
+void DocumentHistory::announceAndAbsorb(const Document& doc) {
+    announce();
+    absorb(doc);
 }
 
 DocumentHistory::Token DocumentHistory::subscribe(std::function<void()> onChange) {

@@ -61,6 +61,8 @@ class DocumentHistory {
     void announce() const;
 
   private:
+    void announceAndAbsorb(const Document& doc);
+
     struct Step {
         TextTable name;
         DocumentState before;

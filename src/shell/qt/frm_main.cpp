@@ -372,6 +372,8 @@ void frmMain::OpenEditorWindow(const QString& name) {
     const auto factory = editors_.find(name);
     if (factory == editors_.end())
         return;
+    // Opening a window is no step, even when the window normalises what it shows.
+    undo_->record();
     QWidget* editor = factory->second(ctx_);
     editor->setObjectName(name);
     QMdiSubWindow* sub = mdiArea_->addSubWindow(editor);
@@ -380,6 +382,7 @@ void frmMain::OpenEditorWindow(const QString& name) {
     editor->show();
     mdiArea_->cascadeSubWindows();
     mdiArea_->setActiveSubWindow(sub);
+    ctx_.history.absorb(ctx_.doc);
 }
 
 // The title carries the modified marker: the document differs from the copy on disk.

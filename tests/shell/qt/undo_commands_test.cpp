@@ -1,6 +1,7 @@
 #include "codeplug/document_history.h"
 #include "support/qt/main_window_on_radio.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 
@@ -76,6 +77,40 @@ TEST_F(Undo, AnUndoneChannelEditIsNotWritten) {
     undo().trigger();
     b.transfer("mnuWriteToRadio", "Write Data Completed.");
     EXPECT_EQ(b.radio.memory(), memory);
+}
+
+// Each function editor stores a choice as the user makes it; undo puts the old one back in the
+// open window and redo the new one.
+TEST_F(Undo, EveryEditorWindowShowsWhatUndoAndRedoPutBack) {
+    b.transfer("mnuReadFromRadio", "Read Data Completed.");
+    for (const char* name : {"FrmOptFeatures", "FrmKeyAssignm", "FrmScanInfo", "FrmDTMF"}) {
+        b.window->OpenEditorWindow(QString::fromLatin1(name));
+        QWidget* editor = b.editor(name);
+        ASSERT_NE(editor, nullptr) << name;
+        QComboBox* box = nullptr;
+        for (QComboBox* candidate : editor->findChildren<QComboBox*>())
+            if (candidate->isVisibleTo(editor) && candidate->isEnabled() &&
+                !candidate->isEditable() && candidate->count() > 1) {
+                box = candidate;
+                break;
+            }
+        ASSERT_NE(box, nullptr) << name;
+        const int old = box->currentIndex();
+        const DocumentState before = StateOf(b.ctx.doc);
+        box->setFocus();
+        QTest::keyClick(box, old + 1 < box->count() ? Qt::Key_Down : Qt::Key_Up);
+        QTest::mouseClick(editor, Qt::LeftButton);
+        settle();
+        const int chosen = box->currentIndex();
+        ASSERT_NE(chosen, old) << name;
+        ASSERT_FALSE(StateOf(b.ctx.doc) == before) << name << " stored nothing";
+
+        undo().trigger();
+        EXPECT_EQ(box->currentIndex(), old) << name;
+        EXPECT_TRUE(StateOf(b.ctx.doc) == before) << name;
+        redo().trigger();
+        EXPECT_EQ(box->currentIndex(), chosen) << name;
+    }
 }
 
 } // namespace
