@@ -72,7 +72,7 @@ std::vector<std::string> channelRow(const ChannelRecord& rec) {
     set(CsvColumn::Mode, rec.ChannelSpacing == 0 ? "NFM" : "FM");
     set(CsvColumn::TStep, rec.ChannelSpacing == 0 ? "12.50" : "25.00");
     set(CsvColumn::Skip, rec.ScanAdd == 0 ? "S" : "");
-    set(CsvColumn::Power, rec.TxPower == 0 ? "Low" : "High");
+    set(CsvColumn::Power, std::string(rec.TxPower == 0 ? kLowPowerWatts : kHighPowerWatts));
     return row;
 }
 
