@@ -68,6 +68,8 @@ void LoadCsvTexts(CsvTexts& t) {
     t.PickHint = {"", "The radio holds 16 channels: tick the rows to import.",
                   "对讲机最多有 16 个信道：请勾选要导入的行。"};
     t.FirstPosition = {"", "First position:", "起始位置："};
+    t.PickHeaders = {TextTable{"", "Location", "位置"}, TextTable{"", "Name", "名称"},
+                     TextTable{"", "Frequency", "频率"}};
     t.PreviewTitle = {"", "Import Preview", "导入预览"};
     t.PreviewChannels = {"", "These channels will be imported (%1):", "将导入以下信道（%1 个）："};
     t.PreviewRefused = {"", "Rows left out (%1):", "未导入的行（%1 行）："};

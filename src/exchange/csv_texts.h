@@ -30,6 +30,7 @@ struct CsvTexts {
     TextTable ImportTitle, ImportFrom, FromFile;
     TextTable PlanSummary; // %1 channel count, %2 lowest, %3 highest frequency
     TextTable PickTitle, PickHint, FirstPosition;
+    std::array<TextTable, 3> PickHeaders; // a plan's location, name and frequency
     TextTable PreviewTitle, PreviewChannels, PreviewRefused; // %1 count
     std::array<TextTable, 7> PreviewHeaders;
     TextTable NoTx;

@@ -34,14 +34,16 @@ TEST(CsvTexts, BothLanguagesSayEveryTextWithTheSameValues) {
         &CsvTexts::FirstPosition,     &CsvTexts::PreviewTitle, &CsvTexts::PreviewChannels,
         &CsvTexts::PreviewRefused,    &CsvTexts::NoTx,
     };
-    static_assert(
-        sizeof(CsvTexts) ==
-            (std::size(tables) + std::tuple_size_v<decltype(t.PreviewHeaders)>)*sizeof(TextTable),
-        "every table listed");
+    constexpr std::size_t headers =
+        std::tuple_size_v<decltype(t.PreviewHeaders)> + std::tuple_size_v<decltype(t.PickHeaders)>;
+    static_assert(sizeof(CsvTexts) == (std::size(tables) + headers) * sizeof(TextTable),
+                  "every table listed");
     std::vector<const TextTable*> all;
     for (const auto table : tables)
         all.push_back(&(t.*table));
     for (const TextTable& header : t.PreviewHeaders)
+        all.push_back(&header);
+    for (const TextTable& header : t.PickHeaders)
         all.push_back(&header);
     for (const TextTable* table : all) {
         const TextTable& text = *table;

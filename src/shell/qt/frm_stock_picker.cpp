@@ -28,7 +28,10 @@ FrmStockPicker::FrmStockPicker(const AppContext& ctx, const std::vector<StockRow
     auto* hint = new QLabel(q(ctx.tr(t.PickHint)), this);
     Grid1 = new QTableWidget(static_cast<int>(rows.size()), 3, this);
     Grid1->setObjectName("Grid1");
-    Grid1->setHorizontalHeaderLabels({"Location", "Name", "Frequency"});
+    QStringList headers;
+    for (const TextTable& header : t.PickHeaders)
+        headers << q(ctx.tr(header));
+    Grid1->setHorizontalHeaderLabels(headers);
     Grid1->verticalHeader()->hide();
     Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid1->setSelectionMode(QAbstractItemView::NoSelection);
