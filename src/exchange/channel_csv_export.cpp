@@ -15,7 +15,7 @@ namespace orvik {
 namespace {
 
 // One side's tone as the layout names it. A tone the radio holds outside its list
-// ("123.4") is written as it is: an import then names it rather than losing it quietly.
+// ("123.4") is written as it is, and an import takes it back as the grid takes it typed.
 SquelchTone squelchTone(std::string_view code) {
     const std::string name = ToneCodeToText(code, "");
     const bool dcs = name.size() == 5 && name.front() == 'D' &&
