@@ -56,6 +56,7 @@ bool ImportChannels(AppContext& ctx, const ImportDialogs& dialogs) {
         if (!chosen->empty())
             file = chosen->string();
     }
+    const bool stock = file.has_value();
     if (!file && !(file = prompter.openFileName(ctx.tr(t.FileFilter))))
         return false;
     auto text = ReadChannelsCsvFile(*file);
@@ -63,8 +64,9 @@ bool ImportChannels(AppContext& ctx, const ImportDialogs& dialogs) {
         prompter.message(FillIn(ctx.tr(t.CannotRead), {*file}), Icon::Warning, Buttons::Ok);
         return false;
     }
-    // A plan longer than the radio is cut down to the rows the user picks.
-    if (const auto rows = StockRows(*text); dialogs.pick && rows.size() > kMaxChannels) {
+    // A plan longer than the radio is cut down to the rows the user picks. A file of the
+    // user's own keeps its locations.
+    if (const auto rows = StockRows(*text); stock && dialogs.pick && rows.size() > kMaxChannels) {
         const auto picked = dialogs.pick(rows);
         if (!picked)
             return false;

@@ -28,7 +28,8 @@ struct PickedPlanRows {
 struct ImportDialogs {
     // A stock list's file, an empty path for "a file of one's own", nothing for Cancel.
     std::function<std::optional<std::filesystem::path>(const std::vector<StockList>&)> source;
-    // Which rows of a plan longer than the radio's channels come in; nothing for Cancel.
+    // Which rows of a stock plan longer than the radio's channels come in; nothing for
+    // Cancel.
     std::function<std::optional<PickedPlanRows>(const std::vector<StockRow>&)> pick;
     // The channels that will come in and the rows left out; true for OK.
     std::function<bool(const CsvImportResult&)> preview;

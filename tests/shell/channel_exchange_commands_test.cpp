@@ -154,6 +154,18 @@ TEST_F(ChannelExchangeCommands, AStockPlanIsPickedPreviewedAndAppliedOnOk) {
     EXPECT_EQ(channelNumbers(), (std::vector<int>{1, 15, 16}));
     EXPECT_EQ(FindChannel(ctx, 15)->TxFrequency.value(), "47727500");
     EXPECT_TRUE(prompter.shown.empty()) << "the preview said it all";
+
+    // A long file of the user's own keeps its locations: no picker.
+    std::string own = "Location,Frequency\n";
+    for (int n = 1; n <= 20; ++n)
+        own += std::to_string(n) + ",440\n";
+    writeText("own.csv", own);
+    source = std::filesystem::path{};
+    prompter.openNames.push_back(path("own.csv"));
+    rowsShown.clear();
+    EXPECT_TRUE(ImportChannels(ctx, dialogs));
+    EXPECT_TRUE(rowsShown.empty());
+    EXPECT_EQ(ctx.doc.working.ChannelCount, 16);
 }
 
 } // namespace
