@@ -83,13 +83,11 @@ bool ImportChannels(AppContext& ctx, const ImportDialogs& dialogs) {
                          Buttons::Ok);
         return false;
     }
-    if (dialogs.preview) {
-        if (!dialogs.preview(plan))
-            return false;
-        ApplyChannelsCsv(ctx, plan);
-        return true;
-    }
+    if (dialogs.preview && !dialogs.preview(plan))
+        return false;
     ApplyChannelsCsv(ctx, plan);
+    if (dialogs.preview) // it has shown everything already
+        return true;
     std::string notes;
     for (const std::string& note : plan.notes)
         notes += "\n" + note;
