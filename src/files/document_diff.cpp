@@ -56,6 +56,11 @@ std::string frequencyText(const std::string& stored) {
     return "\"" + stored + "\"";
 }
 
+// A check box's state; a stored value other than 0 and 1 has no state of its own.
+std::string checkState(const DiffScope& ctx, int value) {
+    return value == 0 || value == 1 ? DiffWord(ctx.lang, value ? "on" : "off") : std::string{};
+}
+
 struct Lines {
     std::vector<std::string> out;
 
@@ -249,7 +254,8 @@ void dtmf(const DiffScope& ctx, Lines& lines, const CodePlug& pa, const CodePlug
     listed(label(ctx, t.DCodeAssignment),
            DCodeAssignmentEntries(ctx.tr(t.DCode), ctx.tr(t.Seconds)), a.DCodeAssignment,
            b.DCodeAssignment);
-    lines.number(label(ctx, t.DtmfSideTone), a.DtmfSideTone, b.DtmfSideTone);
+    lines.number(label(ctx, t.DtmfSideTone), checkState(ctx, a.DtmfSideTone),
+                 checkState(ctx, b.DtmfSideTone), a.DtmfSideTone, b.DtmfSideTone);
     mapped(t.GroupCode, GroupCodeEntries(off), a.GroupCode, b.GroupCode, GroupCodeIndexShown,
            GroupCodeOfIndex);
     listed(label(ctx, t.AutoResetTimer), AutoResetTimerEntries(off), a.AutoResetTimer,
@@ -260,7 +266,8 @@ void dtmf(const DiffScope& ctx, Lines& lines, const CodePlug& pa, const CodePlug
            b.DecodingResponse);
     listed(DiffWord(ctx.lang, "stun type"), translated(ctx, t.StunTypes), a.StunType, b.StunType);
     listed(DiffWord(ctx.lang, "DTMF PTT ID"), translated(ctx, t.PttIds), a.DtmfPttId, b.DtmfPttId);
-    lines.number(DiffWord(ctx.lang, "clear to transpond"), a.ClearToTranspond, b.ClearToTranspond);
+    lines.number(DiffWord(ctx.lang, "clear to transpond"), checkState(ctx, a.ClearToTranspond),
+                 checkState(ctx, b.ClearToTranspond), a.ClearToTranspond, b.ClearToTranspond);
     lines.text(label(ctx, t.SelfId), a.SelfId.value(), b.SelfId.value());
     lines.text(DiffWord(ctx.lang, "alternative stun code"), DtmfShown(a.AltStunCode.value()),
                DtmfShown(b.AltStunCode.value()));
@@ -314,8 +321,8 @@ void fleetSync(const DiffScope& ctx, Lines& lines, const CodePlug& pa, const Cod
                  entryAt(timers, ListIndexOf(a.MessageModeTimer, kMessageTimerEntries)),
                  entryAt(timers, ListIndexOf(b.MessageModeTimer, kMessageTimerEntries)),
                  a.MessageModeTimer, b.MessageModeTimer);
-    lines.number(DiffWord(ctx.lang, "FleetSync PTT ID side tone"), a.PttIdSideTone,
-                 b.PttIdSideTone);
+    lines.number(DiffWord(ctx.lang, "FleetSync PTT ID side tone"), checkState(ctx, a.PttIdSideTone),
+                 checkState(ctx, b.PttIdSideTone), a.PttIdSideTone, b.PttIdSideTone);
     auto used = [](const auto& list, int count) {
         const int n = std::clamp<int>(count, 0, static_cast<int>(list.size()));
         return std::vector(list.begin(), list.begin() + n);

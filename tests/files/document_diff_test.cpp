@@ -77,7 +77,10 @@ TEST_F(DocumentDiffs, EachChangedFieldIsReportedOnceInTheUsersTerms) {
         {[](auto& p, auto&) { p.Dtmf.GroupCode = 14; }, "Group Code 0 -> 14"},
         {[](auto& p, auto&) { p.Dtmf.KillCode.set("12E"); }, " -> 12*"},
         {[](auto& p, auto&) { p.Dtmf.SelfId.set("123"); }, " -> 123"},
-        {[](auto& p, auto&) { p.Dtmf.ClearToTranspond = 1; }, "clear to transpond 0 -> 1"},
+        {[](auto& p, auto&) { p.Dtmf.ClearToTranspond = 1; }, "clear to transpond off -> on"},
+        {[](auto& p, auto&) { p.Dtmf.ClearToTranspond = 2; }, "clear to transpond 0 -> 2"},
+        {[](auto& p, auto&) { p.FleetSync.PttIdSideTone = 1; },
+         "FleetSync PTT ID side tone off -> on"},
         {[](auto& p, auto&) {
              p.DtmfMemoryCount = 1;
              p.DtmfMemories[0] = {1, FixedText<16>::of("123")};
