@@ -207,11 +207,10 @@ class RowReader {
         CsvToneColumns c;
         c.tone = f_.text(CsvColumn::Tone);
         // A file with only one of the two tone columns means that one for both tones.
-        const bool bothColumns = f_.has(CsvColumn::rToneFreq) && f_.has(CsvColumn::cToneFreq);
-        const CsvColumn rTone = bothColumns || f_.has(CsvColumn::rToneFreq) ? CsvColumn::rToneFreq
-                                                                            : CsvColumn::cToneFreq;
-        const CsvColumn cTone = bothColumns || f_.has(CsvColumn::cToneFreq) ? CsvColumn::cToneFreq
-                                                                            : CsvColumn::rToneFreq;
+        const CsvColumn rTone =
+            f_.has(CsvColumn::rToneFreq) ? CsvColumn::rToneFreq : CsvColumn::cToneFreq;
+        const CsvColumn cTone =
+            f_.has(CsvColumn::cToneFreq) ? CsvColumn::cToneFreq : CsvColumn::rToneFreq;
         c.rToneFreq = f_.text(rTone, c.rToneFreq);
         c.cToneFreq = f_.text(cTone, c.cToneFreq);
         c.dtcsCode = f_.text(CsvColumn::DtcsCode, c.dtcsCode);
