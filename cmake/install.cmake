@@ -9,6 +9,8 @@ install(FILES resources/language/english.ini resources/language/chinese.ini
   resources/language/mysetup.ini DESTINATION ${ORVIK_INSTALL_FOLDER}/language)
 install(FILES resources/dec.tbl DESTINATION ${ORVIK_INSTALL_FOLDER})
 install(FILES ${ORVIK_TEMPLATES} DESTINATION ${ORVIK_INSTALL_FOLDER}/Init)
+list(TRANSFORM ORVIK_STOCK_LISTS PREPEND resources/ OUTPUT_VARIABLE ORVIK_STOCK_SOURCES)
+install(FILES ${ORVIK_STOCK_SOURCES} DESTINATION ${ORVIK_INSTALL_FOLDER}/Stock)
 install(FILES resources/Version.ini DESTINATION ${ORVIK_INSTALL_ROOT})
 
 # Relative links, so the tree works under any prefix and inside the package.

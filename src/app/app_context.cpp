@@ -45,8 +45,12 @@ FileScope AppContext::slice(std::type_identity<FileScope>) {
 }
 
 DiffScope AppContext::slice(std::type_identity<DiffScope>) {
-    return {slice(std::type_identity<ChannelWords>{}), texts.opt, texts.keys, texts.scan,
-            texts.dtmf};
+    return {slice(std::type_identity<ChannelWords>{}),
+            texts.opt,
+            texts.keys,
+            texts.scan,
+            texts.dtmf,
+            texts.fleetSync};
 }
 
 PrintScope AppContext::slice(std::type_identity<PrintScope>) {

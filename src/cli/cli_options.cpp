@@ -21,6 +21,7 @@ const char* CliUsage() {
            "       orvik-cli [--app-dir DIR] export-csv FILE.dat OUT.csv [--force]\n"
            "       orvik-cli [--app-dir DIR] import-csv FILE.dat IN.csv [-o OUT.dat] "
            "[--replace-all]\n"
+           "       orvik-cli [--app-dir DIR] stock\n"
            "       orvik-cli --help | --version\n"
            "\n"
            "  read     read the radio on --port into OUT.dat\n"
@@ -36,6 +37,8 @@ const char* CliUsage() {
            "              of channel memories (Location, Frequency, Duplex, Tone, ...)\n"
            "  import-csv  bring the channels of IN.csv into FILE.dat and save it; each row\n"
            "              that cannot be a channel is named on stderr and left out\n"
+           "  stock       list the channel plans shipped with the program, which import-csv\n"
+           "              reads by their path\n"
            "\n"
            "  --port NAME      the serial port (a device name or path; pseudo-terminals work)\n"
            "  --password PW    the programming password, if the radio has one\n"
@@ -152,13 +155,15 @@ ParsedCli ParseCliArguments(const std::vector<std::string>& args) {
         o.command = CliOptions::Command::ExportCsv;
     else if (*command == "import-csv")
         o.command = CliOptions::Command::ImportCsv;
+    else if (*command == "stock")
+        o.command = CliOptions::Command::Stock;
     else
         return fail("unknown command " + *command);
     const bool csv =
         o.command == CliOptions::Command::ExportCsv || o.command == CliOptions::Command::ImportCsv;
-    const bool offline = o.command == CliOptions::Command::Show ||
-                         o.command == CliOptions::Command::Print ||
-                         o.command == CliOptions::Command::Diff || csv;
+    const bool offline =
+        o.command == CliOptions::Command::Show || o.command == CliOptions::Command::Print ||
+        o.command == CliOptions::Command::Diff || o.command == CliOptions::Command::Stock || csv;
     if (o.port.empty() && !offline)
         return fail("--port is required");
     if ((o.command == CliOptions::Command::Print) != !o.pdf.empty())
@@ -178,9 +183,10 @@ ParsedCli ParseCliArguments(const std::vector<std::string>& args) {
         return fail("--force goes with export-csv");
     if ((o.replaceAll || !o.output.empty()) && o.command != CliOptions::Command::ImportCsv)
         return fail("-o and --replace-all go with import-csv");
-    if (o.command == CliOptions::Command::Info ? !o.file.empty() : o.file.empty())
-        return fail(o.command == CliOptions::Command::Info ? "info takes no file"
-                                                           : "a data file is required");
+    const bool noFile =
+        o.command == CliOptions::Command::Info || o.command == CliOptions::Command::Stock;
+    if (noFile ? !o.file.empty() : o.file.empty())
+        return fail(noFile ? *command + " takes no file" : "a data file is required");
     return {o, {}};
 }
 

@@ -7,7 +7,18 @@
 namespace orvik {
 
 struct CliOptions {
-    enum class Command { Read, Write, Info, Show, Print, Diff, Verify, ExportCsv, ImportCsv };
+    enum class Command {
+        Read,
+        Write,
+        Info,
+        Show,
+        Print,
+        Diff,
+        Verify,
+        ExportCsv,
+        ImportCsv,
+        Stock
+    };
     Command command = Command::Read;
     std::string appDir;
     std::string port;

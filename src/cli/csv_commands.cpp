@@ -4,6 +4,8 @@
 #include "app/texts.h"
 #include "exchange/channel_csv_file.h"
 #include "exchange/channel_csv_import.h"
+#include "exchange/csv_frequency.h"
+#include "exchange/stock_lists.h"
 #include "files/data_file.h"
 
 #include <algorithm>
@@ -61,6 +63,8 @@ int ImportCsvCommand(AppContext& ctx, const CliOptions& opts) {
         say(stderr, target + " is not written.");
         return 1;
     }
+    for (const std::string& line : result.notes)
+        say(stderr, opts.otherFile + ": " + line);
     for (const std::string& line : result.report)
         say(stderr, opts.otherFile + ": " + line);
     if (result.imported == 0) {
@@ -74,6 +78,23 @@ int ImportCsvCommand(AppContext& ctx, const CliOptions& opts) {
     }
     say(stdout, CsvImportSummary(ctx, result) + " " + target + " saved.");
     return result.report.empty() ? 0 : 1;
+}
+
+int StockCommand(AppContext& ctx) {
+    const auto folder = ctx.folder / "Stock";
+    const auto lists = StockLists(folder);
+    if (lists.empty()) {
+        say(stderr, "No channel plans in " + folder.string() + ".");
+        return 1;
+    }
+    for (const StockList& list : lists) {
+        say(stdout, list.name + ": " + std::to_string(list.rows) + " channels, " +
+                        MhzText(list.lowHz) + " - " + MhzText(list.highHz) + " MHz, " +
+                        list.file.string());
+        if (!list.description.empty())
+            say(stdout, "  " + list.description);
+    }
+    return 0;
 }
 
 } // namespace orvik

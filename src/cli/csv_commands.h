@@ -16,4 +16,8 @@ int ExportCsvCommand(AppContext& ctx, const CliOptions& opts);
 // is saved).
 int ImportCsvCommand(AppContext& ctx, const CliOptions& opts);
 
+// orvik-cli stock: one line per channel plan shipped in the program folder, with its
+// channel count, its frequencies and its path. The exit status: 0, or 1 when there are none.
+int StockCommand(AppContext& ctx);
+
 } // namespace orvik

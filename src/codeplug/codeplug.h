@@ -79,6 +79,9 @@ struct KeyAssignment {
 inline constexpr int kKeyPf1Held = 2;
 inline constexpr int kKeyPf2Held = 3;
 
+// The empty marker of a priority-channel slot.
+inline constexpr int16_t kNoPriorityChannel = 255;
+
 struct ScanSettings {
     int16_t Priority = 0;
     std::array<int16_t, 8> PriorityChannels{}; // channel number, 255 = none

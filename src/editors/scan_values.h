@@ -43,6 +43,10 @@ struct PriorityChannelList {
     bool operator==(const PriorityChannelList&) const = default;
 };
 
+// A priority-channel slot that names no channel on purpose: the record's marker, or the one
+// older reads from a radio left.
+bool IsEmptyPrioritySlot(int slot);
+
 // `group` is 1..8. Reads the document only.
 PriorityChannelList PriorityChannelListOf(const CodePlug& plug, int group);
 

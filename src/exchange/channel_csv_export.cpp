@@ -15,7 +15,7 @@ namespace orvik {
 namespace {
 
 // One side's tone as the layout names it. A tone the radio holds outside its list
-// ("123.4") is written as it is: an import then names it rather than losing it quietly.
+// ("123.4") is written as it is, and an import takes it back as the grid takes it typed.
 SquelchTone squelchTone(std::string_view code) {
     const std::string name = ToneCodeToText(code, "");
     const bool dcs = name.size() == 5 && name.front() == 'D' &&
@@ -72,7 +72,7 @@ std::vector<std::string> channelRow(const ChannelRecord& rec) {
     set(CsvColumn::Mode, rec.ChannelSpacing == 0 ? "NFM" : "FM");
     set(CsvColumn::TStep, rec.ChannelSpacing == 0 ? "12.50" : "25.00");
     set(CsvColumn::Skip, rec.ScanAdd == 0 ? "S" : "");
-    set(CsvColumn::Power, rec.TxPower == 0 ? "Low" : "High");
+    set(CsvColumn::Power, std::string(rec.TxPower == 0 ? kLowPowerWatts : kHighPowerWatts));
     return row;
 }
 

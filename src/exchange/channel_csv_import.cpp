@@ -26,26 +26,12 @@ bool blankRow(const CsvRecord& row) {
     });
 }
 
-// The name the channel fields take for a tone: "None" in the current language, "88.5",
-// "D023N".
-std::string toneName(const CsvScope& ctx, const SquelchTone& tone) {
-    switch (tone.kind) {
-    case SquelchTone::Kind::Ctcss:
-        return tone.value;
-    case SquelchTone::Kind::Dcs:
-        return "D" + tone.value + (tone.reversed ? kDcsInverted : kDcsNormal);
-    case SquelchTone::Kind::None:
-        break;
-    }
-    return ctx.tr(ctx.chanTexts.None);
-}
-
 // The field rules tie the two tones together: a first tone on one side fills the other.
 // Encode, decode, then encode again lands on exactly the pair asked for from any start,
 // and never clears a decode tone that is to stay (which would drop a repeater lock-out).
 void setTones(const CsvScope& ctx, ChannelRecord& rec, const CsvChannel& ch) {
-    const std::string txName = toneName(ctx, ch.txTone);
-    const std::string rxName = toneName(ctx, ch.rxTone);
+    const std::string txName = CsvToneName(ctx, ch.txTone);
+    const std::string rxName = CsvToneName(ctx, ch.rxTone);
     if (rec.TxTone.value() == ChannelToneCode(ctx, txName) &&
         rec.RxTone.value() == ChannelToneCode(ctx, rxName))
         return;
@@ -73,18 +59,11 @@ void store(const CsvScope& ctx, ChannelRecord& rec, const CsvChannel& ch) {
     SetChannelField(ctx, rec, kColScanAdd, ctx.tr(t.ScanAdd[ch.scan ? 0 : 1]));
 }
 
-// The channels the rows bring, and what became of the others.
-struct ImportPlan {
-    std::vector<CsvChannel> channels;
-    std::set<int> refusedLocations; // locations named by rows that were refused
-    std::vector<std::string> report;
-};
-
-ImportPlan checkRows(const CsvScope& ctx, const CsvHeader& header, std::span<const CsvRecord> rows,
-                     bool replaceAll) {
+void checkRows(const CsvScope& ctx, const CsvHeader& header, std::span<const CsvRecord> rows,
+               CsvImportResult& plan) {
     const CsvTexts& t = ctx.csv;
-    ImportPlan plan;
     std::map<int, int> lineOf;
+    bool named = false;
     const auto refuse = [&](int line, const std::string& reason) {
         plan.report.push_back(FillIn(ctx.tr(t.RowRejected), {std::to_string(line), reason}));
     };
@@ -102,9 +81,12 @@ ImportPlan checkRows(const CsvScope& ctx, const CsvHeader& header, std::span<con
                           {std::to_string(reading.location), std::to_string(earlier->second)}));
         } else {
             lineOf[reading.location] = row.line;
+            named = named || reading.channel->named;
             plan.channels.push_back(std::move(*reading.channel));
         }
     }
+    if (named)
+        plan.notes.push_back(ctx.tr(t.NamesDropped));
 
     // Only a document holding channel numbers no location can name fills all its entries
     // before every location has one; such a row is refused rather than half stored.
@@ -113,7 +95,8 @@ ImportPlan checkRows(const CsvScope& ctx, const CsvHeader& header, std::span<con
     int used = 0;
     for (int i = 0; i < count; ++i) {
         const int number = plug.Channels[static_cast<std::size_t>(i)].ChannelNumber;
-        used += !replaceAll || lineOf.contains(number) || plan.refusedLocations.contains(number);
+        used +=
+            !plan.replaceAll || lineOf.contains(number) || plan.refusedLocations.contains(number);
     }
     std::erase_if(plan.channels, [&](const CsvChannel& ch) {
         if (FindChannelEntry(plug, ch.location) || used < kMaxChannels) {
@@ -123,11 +106,59 @@ ImportPlan checkRows(const CsvScope& ctx, const CsvHeader& header, std::span<con
         refuse(ch.line, FillIn(ctx.tr(t.NoRoom), {std::to_string(ch.location)}));
         return true;
     });
+    plan.imported = static_cast<int>(plan.channels.size());
+}
+
+} // namespace
+
+std::string CsvToneName(const CsvScope& ctx, const SquelchTone& tone) {
+    switch (tone.kind) {
+    case SquelchTone::Kind::Ctcss:
+        return tone.value;
+    case SquelchTone::Kind::Dcs:
+        return "D" + tone.value + (tone.reversed ? kDcsInverted : kDcsNormal);
+    case SquelchTone::Kind::None:
+        break;
+    }
+    return ctx.tr(ctx.chanTexts.None);
+}
+
+CsvImportResult PlanChannelsCsv(const CsvScope& ctx, std::string_view text, bool replaceAll) {
+    const CsvTexts& t = ctx.csv;
+    CsvImportResult plan;
+    plan.replaceAll = replaceAll;
+    if (text.find('\0') != std::string_view::npos) {
+        plan.error = ctx.tr(t.NotText);
+        return plan;
+    }
+    const CsvTable table = ReadCsv(text);
+    if (table.unclosedQuoteLine) {
+        plan.error = FillIn(ctx.tr(t.UnclosedQuote), {std::to_string(*table.unclosedQuoteLine)});
+        return plan;
+    }
+    const auto first = std::find_if(table.records.begin(), table.records.end(),
+                                    [](const CsvRecord& r) { return !blankRow(r); });
+    const CsvHeader header = first == table.records.end() ? CsvHeader{} : ReadCsvHeader(*first);
+    if (std::none_of(header.at.begin(), header.at.end(), [](const auto& at) { return bool(at); })) {
+        plan.error = ctx.tr(t.NoHeader);
+        return plan;
+    }
+    for (const CsvColumn needed : {CsvColumn::Location, CsvColumn::Frequency}) {
+        if (!header.has(needed)) {
+            plan.error = FillIn(ctx.tr(t.NoColumn),
+                                {std::string(kCsvColumnNames[static_cast<std::size_t>(needed)])});
+            return plan;
+        }
+    }
+    plan.usable = true;
+    checkRows(ctx, header, std::span(first + 1, table.records.end()), plan);
     return plan;
 }
 
-void apply(const CsvScope& ctx, const ImportPlan& plan, bool replaceAll) {
-    if (replaceAll) {
+void ApplyChannelsCsv(const CsvScope& ctx, const CsvImportResult& plan) {
+    if (plan.channels.empty())
+        return;
+    if (plan.replaceAll) {
         std::set<int> keep = plan.refusedLocations;
         for (const CsvChannel& ch : plan.channels)
             keep.insert(ch.location);
@@ -139,12 +170,18 @@ void apply(const CsvScope& ctx, const ImportPlan& plan, bool replaceAll) {
     bool created = false;
     for (const CsvChannel& ch : plan.channels) {
         ChannelRecord* rec = FindChannel(ctx, ch.location);
-        if (!rec) {
+        const bool isNew = !rec;
+        if (isNew) {
             const int index = AppendChannel(ctx, ch.location, ch.rx);
             rec = &ctx.doc.working.Channels[static_cast<std::size_t>(index - 1)];
             created = true;
         }
         store(ctx, *rec, ch);
+        // A row states its TX, or that there is none, outright, as a radio's memory does:
+        // no channel it makes waits for a TX to be entered, just as none read from a radio
+        // does.
+        if (isNew)
+            rec->TxUnset = 0;
     }
     if (created)
         ChannelTableChanged(ctx.doc.working, ctx.chan.views);
@@ -155,42 +192,10 @@ void apply(const CsvScope& ctx, const ImportPlan& plan, bool replaceAll) {
         ctx.chan.views.SetGridEditData();
 }
 
-} // namespace
-
 CsvImportResult ImportChannelsCsv(const CsvScope& ctx, std::string_view text, bool replaceAll) {
-    const CsvTexts& t = ctx.csv;
-    CsvImportResult result;
-    if (text.find('\0') != std::string_view::npos) {
-        result.error = ctx.tr(t.NotText);
-        return result;
-    }
-    const CsvTable table = ReadCsv(text);
-    if (table.unclosedQuoteLine) {
-        result.error = FillIn(ctx.tr(t.UnclosedQuote), {std::to_string(*table.unclosedQuoteLine)});
-        return result;
-    }
-    const auto first = std::find_if(table.records.begin(), table.records.end(),
-                                    [](const CsvRecord& r) { return !blankRow(r); });
-    const CsvHeader header = first == table.records.end() ? CsvHeader{} : ReadCsvHeader(*first);
-    if (std::none_of(header.at.begin(), header.at.end(), [](const auto& at) { return bool(at); })) {
-        result.error = ctx.tr(t.NoHeader);
-        return result;
-    }
-    for (const CsvColumn needed : {CsvColumn::Location, CsvColumn::Frequency}) {
-        if (!header.has(needed)) {
-            result.error = FillIn(ctx.tr(t.NoColumn),
-                                  {std::string(kCsvColumnNames[static_cast<std::size_t>(needed)])});
-            return result;
-        }
-    }
-
-    result.usable = true;
-    const ImportPlan plan =
-        checkRows(ctx, header, std::span(first + 1, table.records.end()), replaceAll);
-    result.report = plan.report;
-    result.imported = static_cast<int>(plan.channels.size());
-    if (!plan.channels.empty())
-        apply(ctx, plan, replaceAll);
+    CsvImportResult result = PlanChannelsCsv(ctx, text, replaceAll);
+    if (result.usable)
+        ApplyChannelsCsv(ctx, result);
     return result;
 }
 

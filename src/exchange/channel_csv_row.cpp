@@ -36,6 +36,7 @@ class RowFields {
             return std::nullopt;
         return *at < row_.fields.size() ? trimmed(row_.fields[*at]) : std::string{};
     }
+    bool has(CsvColumn c) const { return header_.has(c); }
     std::string text(CsvColumn c, std::string fallback = {}) const {
         const auto value = get(c);
         return value && !value->empty() ? *value : fallback;
@@ -45,6 +46,10 @@ class RowFields {
     const CsvHeader& header_;
     const CsvRecord& row_;
 };
+
+// The typed tones the grid stores outside the list, in tenths of Hz.
+constexpr long long kLowestTypedTone = 500;
+constexpr long long kHighestTypedTone = 2600;
 
 long long bandHz(double mhz) {
     return std::llround(mhz * 1e6);
@@ -67,6 +72,21 @@ std::optional<std::string> listedTone(const std::string& text) {
         if (std::fabs(*ParseNumber(tone) - *hz) < 1e-6)
             return std::string(tone);
     return std::nullopt;
+}
+
+// A tone as the channel grid takes it typed: a listed one by the list's spelling, or any
+// other from 50.0 to 260.0 Hz in tenths, which the radio holds as a tone of its own.
+std::optional<std::string> ctcssTone(const std::string& text) {
+    if (auto name = listedTone(text))
+        return name;
+    const auto hz = ParseNumber(text);
+    if (!hz || !std::isfinite(*hz))
+        return std::nullopt;
+    const long long tenths = std::llround(*hz * 10);
+    if (std::fabs(*hz * 10 - static_cast<double>(tenths)) > 1e-6 || tenths < kLowestTypedTone ||
+        tenths > kHighestTypedTone)
+        return std::nullopt;
+    return FormatFixed(static_cast<double>(tenths) / 10, 1, 1);
 }
 
 // "023" for "23" or "023", when the radio knows the code.
@@ -94,8 +114,7 @@ std::optional<bool> highPower(const std::string& text) {
     const auto watts = ParseNumber(number);
     if (!watts || *watts < 0)
         return std::nullopt;
-    constexpr double kHighFromWatts = 2.5;
-    return *watts >= kHighFromWatts;
+    return *watts >= kHighPowerFromWatts;
 }
 
 class RowReader {
@@ -112,6 +131,7 @@ class RowReader {
         CsvChannel ch;
         ch.line = line;
         ch.location = *number;
+        ch.named = !f_.text(CsvColumn::Name).empty() || !f_.text(CsvColumn::Comment).empty();
         if (readChannel(ch))
             out.channel = std::move(ch);
         else
@@ -186,8 +206,13 @@ class RowReader {
     bool readTones(CsvChannel& ch) {
         CsvToneColumns c;
         c.tone = f_.text(CsvColumn::Tone);
-        c.rToneFreq = f_.text(CsvColumn::rToneFreq, c.rToneFreq);
-        c.cToneFreq = f_.text(CsvColumn::cToneFreq, c.cToneFreq);
+        // A file with only one of the two tone columns means that one for both tones.
+        const CsvColumn rTone =
+            f_.has(CsvColumn::rToneFreq) ? CsvColumn::rToneFreq : CsvColumn::cToneFreq;
+        const CsvColumn cTone =
+            f_.has(CsvColumn::cToneFreq) ? CsvColumn::cToneFreq : CsvColumn::rToneFreq;
+        c.rToneFreq = f_.text(rTone, c.rToneFreq);
+        c.cToneFreq = f_.text(cTone, c.cToneFreq);
         c.dtcsCode = f_.text(CsvColumn::DtcsCode, c.dtcsCode);
         c.dtcsPolarity = f_.text(CsvColumn::DtcsPolarity, c.dtcsPolarity);
         c.rxDtcsCode = f_.text(CsvColumn::RxDtcsCode, c.dtcsCode);
@@ -209,7 +234,7 @@ class RowReader {
 
     bool listed(SquelchTone& tone) {
         if (tone.kind == Kind::Ctcss) {
-            const auto name = listedTone(tone.value);
+            const auto name = ctcssTone(tone.value);
             if (!name)
                 return fail(t_.BadTone, {tone.value});
             tone.value = *name;

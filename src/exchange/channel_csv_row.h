@@ -41,6 +41,12 @@ inline constexpr std::array<std::string_view, 21> kCsvColumnNames{
     "cToneFreq", "DtcsCode", "DtcsPolarity", "RxDtcsCode", "CrossMode", "Mode",     "TStep",
     "Skip",      "Power",    "Comment",      "URCALL",     "RPT1CALL",  "RPT2CALL", "DVCODE"};
 
+// The radio's two power levels as the layout writes power, in watts: a handheld's usual
+// full and reduced output. Read back, 2.5 W and above is the high level.
+inline constexpr std::string_view kHighPowerWatts = "5.0W";
+inline constexpr std::string_view kLowPowerWatts = "1.0W";
+inline constexpr double kHighPowerFromWatts = 2.5;
+
 // Where each known column sits in a file's records, found by its header name.
 struct CsvHeader {
     std::array<std::optional<std::size_t>, kCsvColumnNames.size()> at;
@@ -58,6 +64,7 @@ struct CsvChannel {
     std::optional<bool> highPower; // nothing: the channel keeps its own power
     bool wide = true;
     bool scan = true;
+    bool named = false; // a Name or Comment the radio has no place for
 };
 
 // The channel a row describes, or why it cannot be one (in the current language).

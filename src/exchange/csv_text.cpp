@@ -52,6 +52,13 @@ CsvTable ReadCsv(std::string_view text) {
             }
             continue;
         }
+        // A line that begins with '#' is a note the exchange peer keeps before the header
+        // and between rows; a quote inside it opens no field.
+        if (c == '#' && field.empty() && record.fields.empty() && !anyQuoted) {
+            while (i + 1 < text.size() && text[i + 1] != '\n' && text[i + 1] != '\r')
+                ++i;
+            continue;
+        }
         switch (c) {
         case '"':
             // A quote inside an unquoted field is taken as it stands, as spreadsheets do.

@@ -7,7 +7,8 @@
 
 // Comma-separated text as spreadsheets and other programming tools write it: fields may be
 // quoted, a quoted field may hold commas, line breaks and doubled quotes, lines may end in
-// CRLF, LF or CR, and the text may begin with a UTF-8 byte order mark.
+// CRLF, LF or CR, the text may begin with a UTF-8 byte order mark, and a line that begins
+// with '#' is a comment, left out like an empty line.
 namespace orvik {
 
 struct CsvRecord {

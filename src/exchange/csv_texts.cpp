@@ -32,8 +32,11 @@ void LoadCsvTexts(CsvTexts& t) {
     t.BadToneMode = {"", "tone mode \"%1\" is unknown (blank, Tone, TSQL, DTCS or Cross)",
                      "亚音模式“%1”无法识别（空白、Tone、TSQL、DTCS 或 Cross）"};
     t.BadCrossMode = {"", "cross mode \"%1\" is unknown", "交叉模式“%1”无法识别"};
-    t.BadTone = {"", "tone \"%1\" is not in the radio's CTCSS list",
-                 "亚音“%1”不在对讲机的 CTCSS 列表中"};
+    t.BadTone = {"",
+                 "tone \"%1\" is neither in the radio's CTCSS list nor a tone from 50.0 to "
+                 "260.0 Hz in tenths",
+                 "亚音“%1”既不在对讲机的 CTCSS 列表中，也不是 50.0 至 260.0 Hz 之间以 0.1 Hz "
+                 "为单位的亚音"};
     t.BadDcsCode = {"", "DCS code \"%1\" is not in the radio's DCS list",
                     "数字亚音“%1”不在对讲机的 DCS 列表中"};
     t.BadPolarity = {"", "DCS polarity \"%1\" is unknown (NN, NR, RN or RR)",
@@ -55,6 +58,26 @@ void LoadCsvTexts(CsvTexts& t) {
     t.NothingImported = {"", "No channel could be imported; the document is unchanged.",
                          "没有可导入的信道，文档未改变。"};
     t.MoreRows = {"", "... and %1 more rows.", "……另有 %1 行。"};
+    t.NamesDropped = {"", "Names and comments are not kept: the radio has no channel names.",
+                      "名称和注释不会保留：对讲机没有信道名称。"};
+    t.ImportTitle = {"", "Import Channels", "导入信道"};
+    t.ImportFrom = {"", "Import channels from:", "导入信道来源："};
+    t.FromFile = {"", "A channel file…", "信道文件…"};
+    t.PlanSummary = {"", "%1 channels, %2 - %3 MHz", "%1 个信道，%2 - %3 MHz"};
+    t.PickTitle = {"", "Choose Channels", "选择信道"};
+    t.PickHint = {"", "The radio holds 16 channels: tick the rows to import.",
+                  "对讲机最多有 16 个信道：请勾选要导入的行。"};
+    t.FirstPosition = {"", "First position:", "起始位置："};
+    t.PickHeaders = {TextTable{"", "Location", "位置"}, TextTable{"", "Name", "名称"},
+                     TextTable{"", "Frequency", "频率"}};
+    t.PreviewTitle = {"", "Import Preview", "导入预览"};
+    t.PreviewChannels = {"", "These channels will be imported (%1):", "将导入以下信道（%1 个）："};
+    t.PreviewRefused = {"", "Rows left out (%1):", "未导入的行（%1 行）："};
+    t.PreviewHeaders = {TextTable{"", "Position", "位置"}, TextTable{"", "RX", "接收"},
+                        TextTable{"", "TX", "发射"},       TextTable{"", "Encode", "编码"},
+                        TextTable{"", "Decode", "解码"},   TextTable{"", "Power", "功率"},
+                        TextTable{"", "Spacing", "带宽"}};
+    t.NoTx = {"", "none", "无"};
 }
 
 std::string FillIn(const std::string& text, const std::vector<std::string>& values) {

@@ -2,6 +2,7 @@
 
 #include "text/text_table.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,15 @@ struct CsvTexts {
     TextTable Exported;        // %1 channel count, %2 file
     TextTable NothingImported; // the document is as it was
     TextTable MoreRows;        // %1 rows not listed
+    TextTable NamesDropped;    // said once when a file's rows carry names or comments
+    // The import windows: where from, which rows of a long plan, and what will come in.
+    TextTable ImportTitle, ImportFrom, FromFile;
+    TextTable PlanSummary; // %1 channel count, %2 lowest, %3 highest frequency
+    TextTable PickTitle, PickHint, FirstPosition;
+    std::array<TextTable, 3> PickHeaders; // a plan's location, name and frequency
+    TextTable PreviewTitle, PreviewChannels, PreviewRefused; // %1 count
+    std::array<TextTable, 7> PreviewHeaders;
+    TextTable NoTx;
 };
 
 void LoadCsvTexts(CsvTexts& t);

@@ -57,6 +57,7 @@ constexpr auto kWords = std::to_array<Word>({
     {"reserved 48", "保留 48"},
     {"reserved list differs", "保留列表不同"},
     {"reverse", "倒频"},
+    {"row", "行"},
     {"scan add", "扫描添加"},
     {"spacing", "宽/窄带"},
     {"stun type", "遥晕类型"},

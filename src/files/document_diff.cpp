@@ -4,6 +4,8 @@
 #include "channels/channel_columns.h"
 #include "codeplug/models.h"
 #include "editors/dtmf_values.h"
+#include "editors/fleetsync_texts.h"
+#include "editors/fleetsync_values.h"
 #include "editors/key_assignm_texts.h"
 #include "editors/key_functions.h"
 #include "editors/opt_features_texts.h"
@@ -52,6 +54,11 @@ std::string frequencyText(const std::string& stored) {
         std::all_of(stored.begin(), stored.end(), [](unsigned char c) { return std::isdigit(c); }))
         return stored.substr(0, 3) + "." + stored.substr(3);
     return "\"" + stored + "\"";
+}
+
+// A check box's state; a stored value other than 0 and 1 has no state of its own.
+std::string checkState(const DiffScope& ctx, int value) {
+    return value == 0 || value == 1 ? DiffWord(ctx.lang, value ? "on" : "off") : std::string{};
 }
 
 struct Lines {
@@ -210,7 +217,8 @@ void scan(const DiffScope& ctx, Lines& lines, const ScanSettings& a, const ScanS
     listed(t.TxDwellTime, times, a.TxDwellTime, b.TxDwellTime);
     for (std::size_t g = 0; g < a.PriorityChannels.size(); ++g) {
         auto shown = [&](int channel) {
-            return channel == 255 ? DiffWord(ctx.lang, "none") : std::to_string(channel);
+            return IsEmptyPrioritySlot(channel) ? DiffWord(ctx.lang, "none")
+                                                : std::to_string(channel);
         };
         lines.number(label(ctx, t.PriorityChannel) + " " + std::to_string(g + 1),
                      shown(a.PriorityChannels[g]), shown(b.PriorityChannels[g]),
@@ -251,7 +259,8 @@ void dtmf(const DiffScope& ctx, Lines& lines, const CodePlug& pa, const CodePlug
     listed(label(ctx, t.DCodeAssignment),
            DCodeAssignmentEntries(ctx.tr(t.DCode), ctx.tr(t.Seconds)), a.DCodeAssignment,
            b.DCodeAssignment);
-    lines.number(label(ctx, t.DtmfSideTone), a.DtmfSideTone, b.DtmfSideTone);
+    lines.number(label(ctx, t.DtmfSideTone), checkState(ctx, a.DtmfSideTone),
+                 checkState(ctx, b.DtmfSideTone), a.DtmfSideTone, b.DtmfSideTone);
     mapped(t.GroupCode, GroupCodeEntries(off), a.GroupCode, b.GroupCode, GroupCodeIndexShown,
            GroupCodeOfIndex);
     listed(label(ctx, t.AutoResetTimer), AutoResetTimerEntries(off), a.AutoResetTimer,
@@ -262,7 +271,8 @@ void dtmf(const DiffScope& ctx, Lines& lines, const CodePlug& pa, const CodePlug
            b.DecodingResponse);
     listed(DiffWord(ctx.lang, "stun type"), translated(ctx, t.StunTypes), a.StunType, b.StunType);
     listed(DiffWord(ctx.lang, "DTMF PTT ID"), translated(ctx, t.PttIds), a.DtmfPttId, b.DtmfPttId);
-    lines.number(DiffWord(ctx.lang, "clear to transpond"), a.ClearToTranspond, b.ClearToTranspond);
+    lines.number(DiffWord(ctx.lang, "clear to transpond"), checkState(ctx, a.ClearToTranspond),
+                 checkState(ctx, b.ClearToTranspond), a.ClearToTranspond, b.ClearToTranspond);
     lines.text(label(ctx, t.SelfId), a.SelfId.value(), b.SelfId.value());
     lines.text(DiffWord(ctx.lang, "alternative stun code"), DtmfShown(a.AltStunCode.value()),
                DtmfShown(b.AltStunCode.value()));
@@ -281,26 +291,63 @@ void dtmf(const DiffScope& ctx, Lines& lines, const CodePlug& pa, const CodePlug
                    mb[m]);
 }
 
+// A list entry as the FleetSync window shows it, its blank first entry as "none".
+std::string fleetEntry(const DiffScope& ctx, const std::vector<std::string>& list, int index) {
+    return index == 0 ? DiffWord(ctx.lang, "none") : entryAt(list, index);
+}
+
+// A row of the fleet list as its two cells show it ("101/All"), or "none" for an empty row.
+std::string fleetRow(const DiffScope& ctx, const CodePlug& plug, int row) {
+    if (FleetListEntryOfRow(plug, row) < 0)
+        return DiffWord(ctx.lang, "none");
+    const FleetRowTexts cells = FleetRowText(plug, row, ctx.tr(ctx.fleet.All));
+    return cells.fleet + "/" + cells.id;
+}
+
 void fleetSync(const DiffScope& ctx, Lines& lines, const CodePlug& pa, const CodePlug& pb) {
     const auto& a = pa.FleetSync;
     const auto& b = pb.FleetSync;
-    lines.number(DiffWord(ctx.lang, "FleetSync own fleet"), a.OwnFleet, b.OwnFleet);
-    lines.number(DiffWord(ctx.lang, "FleetSync own ID"), a.OwnId, b.OwnId);
-    lines.number(DiffWord(ctx.lang, "FleetSync baud rate"), a.FleetSyncBaudRate,
-                 b.FleetSyncBaudRate);
+    const auto fleets = OwnFleetEntries();
+    const auto ids = OwnIdEntries();
+    const auto rates = BaudRateEntries();
+    const auto timers = MessageTimerEntries(ctx.tr(ctx.fleet.Off));
+    lines.number(DiffWord(ctx.lang, "FleetSync own fleet"),
+                 fleetEntry(ctx, fleets, OwnFleetIndex(a)),
+                 fleetEntry(ctx, fleets, OwnFleetIndex(b)), a.OwnFleet, b.OwnFleet);
+    lines.number(DiffWord(ctx.lang, "FleetSync own ID"), fleetEntry(ctx, ids, OwnIdIndex(a)),
+                 fleetEntry(ctx, ids, OwnIdIndex(b)), a.OwnId, b.OwnId);
+    lines.number(DiffWord(ctx.lang, "FleetSync baud rate"),
+                 entryAt(rates, ListIndexOf(a.FleetSyncBaudRate, kBaudRateEntries)),
+                 entryAt(rates, ListIndexOf(b.FleetSyncBaudRate, kBaudRateEntries)),
+                 a.FleetSyncBaudRate, b.FleetSyncBaudRate);
     lines.number(DiffWord(ctx.lang, "FleetSync data TX modulation delay"), a.DataTxModulationDelay,
                  b.DataTxModulationDelay);
-    lines.number(DiffWord(ctx.lang, "FleetSync message mode timer"), a.MessageModeTimer,
-                 b.MessageModeTimer);
-    lines.number(DiffWord(ctx.lang, "FleetSync PTT ID side tone"), a.PttIdSideTone,
-                 b.PttIdSideTone);
+    lines.number(DiffWord(ctx.lang, "FleetSync message mode timer"),
+                 entryAt(timers, ListIndexOf(a.MessageModeTimer, kMessageTimerEntries)),
+                 entryAt(timers, ListIndexOf(b.MessageModeTimer, kMessageTimerEntries)),
+                 a.MessageModeTimer, b.MessageModeTimer);
+    lines.number(DiffWord(ctx.lang, "FleetSync PTT ID side tone"), checkState(ctx, a.PttIdSideTone),
+                 checkState(ctx, b.PttIdSideTone), a.PttIdSideTone, b.PttIdSideTone);
     auto used = [](const auto& list, int count) {
         const int n = std::clamp<int>(count, 0, static_cast<int>(list.size()));
         return std::vector(list.begin(), list.begin() + n);
     };
     if (used(pa.FleetSyncList, pa.FleetSyncListCount) !=
-        used(pb.FleetSyncList, pb.FleetSyncListCount))
-        lines.line(DiffWord(ctx.lang, "FleetSync list differs"));
+        used(pb.FleetSyncList, pb.FleetSyncListCount)) {
+        // The rows the window shows differently; entries that no row shows differ too.
+        std::vector<std::string> rows;
+        for (int row = 1; row <= kFleetListRows; ++row) {
+            const std::string ra = fleetRow(ctx, pa, row);
+            const std::string rb = fleetRow(ctx, pb, row);
+            if (ra != rb)
+                rows.push_back(DiffWord(ctx.lang, "row") + " " + std::to_string(row) + " " + ra +
+                               " -> " + rb);
+        }
+        std::string line = DiffWord(ctx.lang, "FleetSync list differs");
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            line += (i ? ", " : ": ") + rows[i];
+        lines.line(DiffWord(ctx.lang, "FleetSync list differs"), line);
+    }
     auto reserved = [&](const CodePlug& p) {
         auto list = used(p.ReservedList, p.ReservedListCount);
         for (auto& e : list)

@@ -10,6 +10,7 @@
 namespace orvik {
 
 struct DtmfTexts;
+struct FleetSyncTexts;
 struct KeyAssignmTexts;
 struct MessageTexts;
 struct OptFeaturesTexts;
@@ -31,6 +32,7 @@ struct DiffScope : ChannelWords {
     const KeyAssignmTexts& keys;
     const ScanTexts& scan;
     const DtmfTexts& dtmf;
+    const FleetSyncTexts& fleet;
 };
 
 } // namespace orvik

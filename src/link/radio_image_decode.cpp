@@ -72,10 +72,11 @@ void DecodeFunctionSettings(const RadioImage& image, CodePlug& plug, CompanionSe
     TakeBytes(image, kOptionBytes, plug.Options);
     TakeBytes(image, kCompanionBytes, companion);
     TakeBytes(image, kScanBytes, plug.Scan);
-    // A slot beyond the sixteen channels is empty, held as 256.
+    // A slot beyond the sixteen channels is empty, and becomes the record's own empty
+    // marker: a read of what a write sent is then the document that was written.
     for (std::size_t s = 0; s < plug.Scan.PriorityChannels.size(); ++s) {
         const uint8_t b = image[kPriorityChannels + s];
-        plug.Scan.PriorityChannels[s] = static_cast<int16_t>((b > 16 ? 255 : b) + 1);
+        plug.Scan.PriorityChannels[s] = static_cast<int16_t>(b > 16 ? kNoPriorityChannel : b + 1);
     }
 }
 

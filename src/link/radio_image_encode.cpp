@@ -84,8 +84,8 @@ void EncodeFunctionSettings(const CodePlug& plug, const CompanionSettings& compa
 
     PutBytes(plug.Scan, kScanBytes, image);
     // Slots hold the channel number minus 1. The radio knows only 0xFF as an empty slot,
-    // so both empty markers of the record (255 of a new document, 256 of a read) and any
-    // other number that names no channel go out as 0xFF.
+    // so the record's empty marker and any other number that names no channel go out as
+    // 0xFF.
     for (std::size_t s = 0; s < plug.Scan.PriorityChannels.size(); ++s) {
         const int channel = plug.Scan.PriorityChannels[s];
         image[kPriorityChannels + s] =

@@ -149,7 +149,8 @@ int main(int argc, char** argv) {
                           opts.command == orvik::CliOptions::Command::Print ||
                           opts.command == orvik::CliOptions::Command::Diff ||
                           opts.command == orvik::CliOptions::Command::ExportCsv ||
-                          opts.command == orvik::CliOptions::Command::ImportCsv;
+                          opts.command == orvik::CliOptions::Command::ImportCsv ||
+                          opts.command == orvik::CliOptions::Command::Stock;
     orvik::StartUp(ctx, {}, lookOnly ? orvik::SettingsWrites::None : orvik::SettingsWrites::Store);
     // A read is complete once its file is saved.
     prompter.holdBack(ctx.tr(ctx.texts.msg.ReadCompleted));
@@ -231,6 +232,8 @@ int main(int argc, char** argv) {
         return orvik::ExportCsvCommand(ctx, opts);
     case orvik::CliOptions::Command::ImportCsv:
         return orvik::ImportCsvCommand(ctx, opts);
+    case orvik::CliOptions::Command::Stock:
+        return orvik::StockCommand(ctx);
     case orvik::CliOptions::Command::Info:
         engine.startRadioInfo(true);
         break;

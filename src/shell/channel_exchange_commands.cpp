@@ -44,30 +44,55 @@ bool ExportChannels(AppContext& ctx) {
     return true;
 }
 
-bool ImportChannels(AppContext& ctx) {
+bool ImportChannels(AppContext& ctx, const ImportDialogs& dialogs) {
     const auto& t = ctx.texts.csv;
     auto& prompter = ctx.services.prompter;
-    const auto file = prompter.openFileName(ctx.tr(t.FileFilter));
-    if (!file)
+    std::optional<std::string> file;
+    const auto lists = StockLists(ctx.folder / "Stock");
+    if (dialogs.source && !lists.empty()) {
+        const auto chosen = dialogs.source(lists);
+        if (!chosen)
+            return false;
+        if (!chosen->empty())
+            file = chosen->string();
+    }
+    const bool stock = file.has_value();
+    if (!file && !(file = prompter.openFileName(ctx.tr(t.FileFilter))))
         return false;
-    const auto text = ReadChannelsCsvFile(*file);
+    auto text = ReadChannelsCsvFile(*file);
     if (!text) {
         prompter.message(FillIn(ctx.tr(t.CannotRead), {*file}), Icon::Warning, Buttons::Ok);
         return false;
     }
-    const CsvImportResult result = ImportChannelsCsv(ctx, *text, false);
-    if (!result.usable) {
-        prompter.message(*file + ":\n" + result.error + "\n" + ctx.tr(t.NothingImported),
+    // A plan longer than the radio is cut down to the rows the user picks. A file of the
+    // user's own keeps its locations.
+    if (const auto rows = StockRows(*text); stock && dialogs.pick && rows.size() > kMaxChannels) {
+        const auto picked = dialogs.pick(rows);
+        if (!picked)
+            return false;
+        text = PickedRows(*text, picked->lines, picked->first);
+    }
+    const CsvImportResult plan = PlanChannelsCsv(ctx, *text, false);
+    if (!plan.usable) {
+        prompter.message(*file + ":\n" + plan.error + "\n" + ctx.tr(t.NothingImported),
                          Icon::Warning, Buttons::Ok);
         return false;
     }
-    if (result.imported == 0) {
-        prompter.message(ctx.tr(t.NothingImported) + reportText(ctx, result.report), Icon::Warning,
+    if (plan.imported == 0) {
+        prompter.message(ctx.tr(t.NothingImported) + reportText(ctx, plan.report), Icon::Warning,
                          Buttons::Ok);
         return false;
     }
-    prompter.message(CsvImportSummary(ctx, result) + reportText(ctx, result.report),
-                     result.report.empty() ? Icon::Information : Icon::Warning, Buttons::Ok);
+    if (dialogs.preview && !dialogs.preview(plan))
+        return false;
+    ApplyChannelsCsv(ctx, plan);
+    if (dialogs.preview) // it has shown everything already
+        return true;
+    std::string notes;
+    for (const std::string& note : plan.notes)
+        notes += "\n" + note;
+    prompter.message(CsvImportSummary(ctx, plan) + notes + reportText(ctx, plan.report),
+                     plan.report.empty() ? Icon::Information : Icon::Warning, Buttons::Ok);
     return true;
 }
 

@@ -24,7 +24,8 @@ std::string nameIn(AppContext& ctx, int language, const DocumentState& before,
                           ctx.texts.opt,
                           ctx.texts.keys,
                           ctx.texts.scan,
-                          ctx.texts.dtmf};
+                          ctx.texts.dtmf,
+                          ctx.texts.fleetSync};
     const auto fields =
         ChangedFields(words, {before.plug, before.companion}, {after.plug, after.companion});
     if (fields.empty()) // only what the diff does not compare: the radio information or test data

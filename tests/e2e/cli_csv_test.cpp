@@ -88,5 +88,39 @@ TEST_F(CliCsv, ImportNamesTheRefusedRowAndSavesTheGoodOnes) {
     EXPECT_EQ(text(data), kept);
 }
 
+// The shipped channel plans are listed, and import-csv reads one by its path like any
+// file: a plan longer than the radio brings the channels that fit and names the rest.
+TEST_F(CliCsv, StockPlansAreListedAndImportLikeAnyFile) {
+    auto r = cli({"stock"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string pmr = (app.bin() / "Stock" / "PMR446.csv").string();
+    EXPECT_NE(r.out.find("PMR446: 16 channels, 446.006250 - 446.193750 MHz, " + pmr + "\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("UHF-CB-Australia: 80 channels, 476.425000 - 477.412500 MHz"),
+              std::string::npos)
+        << r.out;
+
+    r = cli({"import-csv", data.string(), pmr, "--replace-all"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, pmr + ": Names and comments are not kept: the radio has no channel names.\n");
+    const CodePlug pmrPlug = opened(data);
+    EXPECT_EQ(pmrPlug.ChannelCount, 16);
+    EXPECT_EQ(pmrPlug.Channels[15].RxFrequency.value(), "44619375");
+    EXPECT_EQ(pmrPlug.Channels[15].TxPower, 0) << "0.5 W is the low level";
+    EXPECT_EQ(pmrPlug.Channels[15].ChannelSpacing, 0);
+
+    const std::string cb = (app.bin() / "Stock" / "UHF-CB-Australia.csv").string();
+    r = cli({"import-csv", data.string(), cb, "--replace-all"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find(cb + ": Line 19: location \"17\" is not a channel number from 1 to 16"),
+              std::string::npos)
+        << r.err;
+    const CodePlug cbPlug = opened(data);
+    EXPECT_EQ(cbPlug.Channels[0].TxFrequency.value(), "47717500") << "repeater input above";
+
+    EXPECT_EQ(cli({"stock", "extra"}).status, 2);
+}
+
 } // namespace
 } // namespace orvik

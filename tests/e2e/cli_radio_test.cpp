@@ -96,6 +96,26 @@ TEST_F(CliRadio, ReadSavesWhatTheRadioHolds) {
     EXPECT_EQ(r.err.find("\r["), std::string::npos) << "no progress bar off a terminal";
 }
 
+// What a write sends, a read brings back as the same document: empty priority slots stay
+// the document's "none", so diff has nothing to report and a save changes nothing. (A write
+// always allows the alert, so the document allows it too.)
+TEST_F(CliRadio, AReadOfWhatWasWrittenIsTheSameDocument) {
+    CodePlug doc = fieldDocument();
+    doc.Scan.PriorityChannels[0] = 2;
+    test::WritePlug(path("in.dat"), doc);
+    test::WriteBytes(path("in.NVD"), {1, 0, 0, 0, 0, 0});
+    startRadio();
+    auto r = cli({"write", "--port", device, "--yes", path("in.dat").string()});
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    r = cli({"read", "--port", device, "--yes", path("out.dat").string()});
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_EQ(openedFile(path("out.dat")).Scan.PriorityChannels,
+              (std::array<int16_t, 8>{2, 255, 255, 255, 255, 255, 255, 255}));
+    r = cli({"diff", path("in.dat").string(), path("out.dat").string()});
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
 // On a terminal the transfer draws its progress bar in place on stderr and wipes it at the
 // end.
 TEST_F(CliRadio, ProgressBarOnATerminal) {

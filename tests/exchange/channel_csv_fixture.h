@@ -23,4 +23,12 @@ class ChannelCsvFixture : public ChannelFixture {
     ChannelRecord& channel(int number) { return *FindChannel(ctx, number); }
 };
 
+// A fresh document for each case of a table.
+class FreshCsvDocument : public ChannelCsvFixture {
+  public:
+    void TestBody() override {}
+    using ChannelCsvFixture::channel;
+    using ChannelCsvFixture::import;
+};
+
 } // namespace orvik::test

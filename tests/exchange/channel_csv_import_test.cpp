@@ -22,7 +22,7 @@ TEST_F(ChannelCsvImport, EveryRefusedRowIsReportedByItsLineAndTheRestComeIn) {
                              "3,435.125000,x\n"                                // 9
                              "3,435.125000,-,5.0000001\n"                      // 10
                              "3,435.125000,+,five\n"                           // 11
-                             "3,435.125000,,,Tone,88.6\n"                      // 12
+                             "3,435.125000,,,Tone,260.1\n"                     // 12
                              "3,435.125000,,,DTCS,,024\n"                      // 13
                              "3,435.125000,,,Foo\n"                            // 14
                              "3,435.125000,,,Cross,,,,Tone->Foo\n"             // 15
@@ -47,7 +47,8 @@ TEST_F(ChannelCsvImport, EveryRefusedRowIsReportedByItsLineAndTheRestComeIn) {
                   "Line 9: duplex \"x\" is unknown (blank, +, -, split or off)",
                   "Line 10: frequency 5.0000001 MHz is finer than the radio's 10 Hz steps",
                   "Line 11: offset \"five\" is not a frequency in MHz",
-                  "Line 12: tone \"88.6\" is not in the radio's CTCSS list",
+                  "Line 12: tone \"260.1\" is neither in the radio's CTCSS list nor a tone "
+                  "from 50.0 to 260.0 Hz in tenths",
                   "Line 13: DCS code \"024\" is not in the radio's DCS list",
                   "Line 14: tone mode \"Foo\" is unknown (blank, Tone, TSQL, DTCS or Cross)",
                   "Line 15: cross mode \"Tone->Foo\" is unknown",
@@ -149,10 +150,12 @@ TEST_F(ChannelCsvReplace, ReplacingKeepsTheOtherChannelsAndWhatTheFileDoesNotCar
     EXPECT_EQ(two.RxTone.value(), "0102");
     EXPECT_EQ(two.PttId, 3);
     EXPECT_EQ(two.BusyLockout, 2) << "a decode tone all along: the lock-out stays";
-    // A new location is a channel as the grid makes it.
+    // A new location is a channel as the grid makes it when both its frequencies are
+    // typed: the row states its TX.
     AppContext grid{{}, {prompter, launcher}};
     LoadMainTexts(grid.texts);
     EditChannelCell(grid, 1, 5, kColRxFrequency, "450", false);
+    EditChannelCell(grid, 1, 5, kColTxFrequency, "450", false);
     EXPECT_EQ(channel(5), grid.doc.working.Channels[0]);
 }
 

@@ -50,6 +50,14 @@ TEST(CsvText, ReadsEveryLineEndQuotingAndTheByteOrderMark) {
          {{"1\r\n2", "a"}, {"3\n4"}, {"z"}}},
         {"an empty quoted field is a record", "\"\"\n", {1}, {{""}}},
         {"a quote inside a field stands as it is", "5\"x,b\n", {1}, {{"5\"x", "b"}}},
+        {"comment lines are left out wherever they stand, quotes and all",
+         "# made by hand, \"quoted\r\na,b\n#\n1,2\r# last",
+         {2, 4},
+         {{"a", "b"}, {"1", "2"}}},
+        {"a hash inside a record or a quoted one is data",
+         "a,#b\n\"#c\"\n",
+         {1, 2},
+         {{"a", "#b"}, {"#c"}}},
     };
     for (const auto& c : cases) {
         const Lines got = read(c.text);

@@ -77,18 +77,32 @@ TEST_F(DocumentDiffs, EachChangedFieldIsReportedOnceInTheUsersTerms) {
         {[](auto& p, auto&) { p.Dtmf.GroupCode = 14; }, "Group Code 0 -> 14"},
         {[](auto& p, auto&) { p.Dtmf.KillCode.set("12E"); }, " -> 12*"},
         {[](auto& p, auto&) { p.Dtmf.SelfId.set("123"); }, " -> 123"},
-        {[](auto& p, auto&) { p.Dtmf.ClearToTranspond = 1; }, "clear to transpond 0 -> 1"},
+        {[](auto& p, auto&) { p.Dtmf.ClearToTranspond = 1; }, "clear to transpond off -> on"},
+        {[](auto& p, auto&) { p.Dtmf.ClearToTranspond = 2; }, "clear to transpond 0 -> 2"},
+        {[](auto& p, auto&) { p.FleetSync.PttIdSideTone = 1; },
+         "FleetSync PTT ID side tone off -> on"},
         {[](auto& p, auto&) {
              p.DtmfMemoryCount = 1;
              p.DtmfMemories[0] = {1, FixedText<16>::of("123")};
          },
          "autodial memory 1 \"\" -> 123"},
-        {[](auto& p, auto&) { p.FleetSync.OwnId = 7; }, "FleetSync own ID 0 -> 7"},
+        {[](auto& p, auto&) { p.FleetSync.OwnId = 7; }, "FleetSync own ID none -> 1006"},
+        {[](auto& p, auto&) { p.FleetSync.OwnFleet = 2; }, "FleetSync own fleet 0 -> 2"},
+        {[](auto& p, auto&) { p.FleetSync.MessageModeTimer = 5; },
+         "FleetSync message mode timer Off -> 5"},
+        {[](auto& p, auto&) {
+             p.FleetSyncListCount = 2;
+             p.FleetSyncList[0] = {3, 1, 0};
+             p.FleetSyncList[1] = {1, 100, 2000};
+         },
+         "FleetSync list differs: row 1 none -> 199/2999, row 3 none -> 100/All"},
         {[](auto& p, auto&) {
              p.FleetSyncListCount = 1;
-             p.FleetSyncList[0] = {1, 100, 2000};
+             p.FleetSyncList[0] = {12, 1, 0};
          },
          "FleetSync list differs"},
+        {[](auto& p, auto&) { p.Scan.PriorityChannels[1] = 255; }, "Priority Channel 2 0 -> none"},
+        {[](auto& p, auto&) { p.Scan.PriorityChannels[1] = 256; }, "Priority Channel 2 0 -> none"},
         {[](auto& p, auto&) {
              p.ReservedListCount = 1;
              p.ReservedList[0].Value1 = 3;
@@ -128,6 +142,22 @@ TEST_F(DocumentDiffs, SeveralChangesGiveOneLineEachAndAnAddedChannelOneLine) {
     CodePlug c = a; // its channel 1 has no TX
     c.Channels[0].TxFrequency.set("43512500");
     EXPECT_EQ(diff(c, companionA), std::vector<std::string>{"信道 1 发射 无 -> 435.12500"});
+}
+
+// The FleetSync numbers as the FleetSync window shows them; a value it cannot show makes
+// both sides read as stored.
+TEST_F(DocumentDiffs, FleetSyncReadsAsItsWindowShowsIt) {
+    a.FleetSync.OwnFleet = 255;
+    const std::pair<int16_t, const char*> cases[] = {
+        {2, "FleetSync own fleet none -> 101"},
+        {250, "FleetSync own fleet none -> 349"},
+        {900, "FleetSync own fleet 255 -> 900"},
+    };
+    for (const auto& [fleet, line] : cases) {
+        CodePlug b = a;
+        b.FleetSync.OwnFleet = fleet;
+        EXPECT_EQ(diff(b, companionA), std::vector<std::string>{line});
+    }
 }
 
 } // namespace

@@ -18,6 +18,8 @@ version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/orvi
 [[ $version == "orvik "* ]] || fail "orvik --version said: $version"
 shown=$("$prefix/bin/orvik-cli" show "$prefix/lib/orvik/bin/Init/RM40A_0.dat")
 grep -q "136 - 174 MHz" <<< "$shown" || fail "orvik-cli show on a template said: $shown"
+stock=$("$prefix/bin/orvik-cli" stock)
+grep -q "^PMR446: 16 channels" <<< "$stock" || fail "orvik-cli stock said: $stock"
 
 desktop-file-validate "$prefix/share/applications/org.orvik.Orvik.desktop"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/org.orvik.Orvik.metainfo.xml" \
@@ -30,6 +32,7 @@ expected=(
   usr/lib/orvik/bin/language/mysetup.ini usr/lib/orvik/bin/dec.tbl
   usr/lib/orvik/bin/Init/RM40A_0.dat usr/lib/orvik/bin/Init/RM40A_1.dat
   usr/lib/orvik/bin/Init/RM40A_2.dat usr/lib/orvik/Version.ini
+  usr/lib/orvik/bin/Stock/PMR446.csv usr/lib/orvik/bin/Stock/UHF-CB-Australia.csv
   usr/share/applications/org.orvik.Orvik.desktop usr/share/metainfo/org.orvik.Orvik.metainfo.xml
   usr/share/icons/hicolor/scalable/apps/org.orvik.Orvik.svg
   usr/share/icons/hicolor/48x48/apps/org.orvik.Orvik.png

@@ -90,7 +90,7 @@ TEST(DecodeImage, EmptyPrioritySlotsTravelBackAsEmpty) {
     image[345] = 4;
     Decoded d = DecodeInto(image);
     EXPECT_EQ(d.plug.Scan.PriorityChannels,
-              (std::array<int16_t, 8>{256, 5, 256, 256, 256, 256, 256, 256}));
+              (std::array<int16_t, 8>{255, 5, 255, 255, 255, 255, 255, 255}));
 
     RadioImage out = test::WriteStartImage();
     EncodeImage(d.model, d.plug, d.companion, out);
@@ -166,7 +166,8 @@ const CorrectionCase kCorrections[] = {
     {"PF2 held", 339, 254, FIELD(plug.Keys.Key[3]), 255},
     {"priority slot 1", 344, 0, FIELD(plug.Scan.PriorityChannels[0]), 1},
     {"priority slot 1", 344, 16, FIELD(plug.Scan.PriorityChannels[0]), 17},
-    {"priority slot 8", 351, 17, FIELD(plug.Scan.PriorityChannels[7]), 256},
+    {"priority slot 8", 351, 17, FIELD(plug.Scan.PriorityChannels[7]), 255},
+    {"priority slot 8", 351, 0xFF, FIELD(plug.Scan.PriorityChannels[7]), 255},
     {"DtmfSpeed", 896, 200, FIELD(plug.Dtmf.DtmfSpeed), 200},
     {"GroupCode", 904, 255, FIELD(plug.Dtmf.GroupCode), 255},
     {"FirstDigitDelay", 897, 77, FIELD(plug.Dtmf.FirstDigitDelay), 77},

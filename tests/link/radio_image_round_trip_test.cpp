@@ -58,7 +58,7 @@ CodePlug RichDocument() {
 
     p.Keys.Key = {15, 1, 255, 7};
     p.Scan.Priority = 2;
-    p.Scan.PriorityChannels = {3, 7, 256, 256, 16, 256, 1, 256};
+    p.Scan.PriorityChannels = {3, 7, 255, 255, 16, 255, 1, 255};
     p.Scan.LookBackTimeA = 5, p.Scan.LookBackTimeB = 6, p.Scan.RevertChannel = 7;
     p.Scan.DropoutDelayTime = 8, p.Scan.TxDwellTime = 9;
 

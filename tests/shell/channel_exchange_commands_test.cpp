@@ -20,7 +20,10 @@ class ChannelExchangeCommands : public test::ChannelCsvFixture {
 TEST_F(ChannelExchangeCommands, ExportThenImportBringsTheChannelsBack) {
     addChannels({1, 2, 5});
     ctx.doc.DocumentPath = "/somewhere/site.dat";
-    const auto channels = ctx.doc.working.Channels;
+    // A row states its TX: the channels come back with theirs entered.
+    auto channels = ctx.doc.working.Channels;
+    for (ChannelRecord& rec : channels)
+        rec.TxUnset = 0;
     prompter.fileNames.push_back(path("out.csv"));
     ASSERT_TRUE(ExportChannels(ctx));
     EXPECT_EQ(prompter.suggestedNames.back(), "/somewhere/site.csv");
@@ -95,6 +98,74 @@ TEST_F(ChannelExchangeCommands, AnExportThatCannotBeWrittenSaysWhy) {
     prompter.fileNames.push_back(std::nullopt);
     EXPECT_FALSE(ExportChannels(ctx));
     EXPECT_EQ(prompter.shown.back(), "<save dialog>");
+}
+
+// The shipped plans are offered beside a file; a plan longer than the radio is cut to the
+// ticked rows from the chosen position; the preview sees the plan before anything changes,
+// and a Cancel anywhere leaves the document as it was.
+TEST_F(ChannelExchangeCommands, AStockPlanIsPickedPreviewedAndAppliedOnOk) {
+    std::filesystem::copy(ORVIK_SOURCE_DIR "/resources/Stock", dir.path() / "Stock");
+    ctx.folder.dir = dir.path();
+    addChannels({1});
+    const auto before = ctx.doc.working;
+
+    std::vector<std::string> offered;
+    std::optional<std::filesystem::path> source;
+    std::vector<std::string> rowsShown;
+    std::optional<PickedPlanRows> picked;
+    std::vector<std::string> previewed;
+    bool ok = false;
+    const ImportDialogs dialogs{
+        [&](const std::vector<StockList>& lists) {
+            for (const auto& list : lists)
+                offered.push_back(list.name);
+            return source;
+        },
+        [&](const std::vector<StockRow>& rows) {
+            for (const auto& row : rows)
+                rowsShown.push_back(row.location + " " + row.frequency);
+            return picked;
+        },
+        [&](const CsvImportResult& plan) {
+            for (const auto& ch : plan.channels)
+                previewed.push_back(std::to_string(ch.location) + " " + ch.rx);
+            previewed.insert(previewed.end(), plan.notes.begin(), plan.notes.end());
+            return ok;
+        }};
+
+    EXPECT_FALSE(ImportChannels(ctx, dialogs)) << "Cancel on the source";
+    EXPECT_EQ(offered, (std::vector<std::string>{"Business-US", "China-Public-409", "FRS-GMRS",
+                                                 "Freenet-Germany", "LPD433", "MURS", "PMR446",
+                                                 "UHF-CB-Australia"}));
+    source = dir.path() / "Stock" / "UHF-CB-Australia.csv";
+    EXPECT_FALSE(ImportChannels(ctx, dialogs)) << "Cancel on the picker";
+    ASSERT_EQ(rowsShown.size(), 80u);
+    EXPECT_EQ(rowsShown[40], "41 476.437500");
+    picked = PickedPlanRows{{7, 44, 42}, 15}; // the file's lines of channels 5, 42 and 40
+    EXPECT_FALSE(ImportChannels(ctx, dialogs)) << "Cancel on the preview";
+    EXPECT_EQ(previewed, (std::vector<std::string>{
+                             "15 476.52500", "16 476.46250",
+                             "Names and comments are not kept: the radio has no channel names."}));
+    EXPECT_TRUE(ctx.doc.working == before);
+
+    ok = true;
+    prompter.shown.clear();
+    EXPECT_TRUE(ImportChannels(ctx, dialogs));
+    EXPECT_EQ(channelNumbers(), (std::vector<int>{1, 15, 16}));
+    EXPECT_EQ(FindChannel(ctx, 15)->TxFrequency.value(), "47727500");
+    EXPECT_TRUE(prompter.shown.empty()) << "the preview said it all";
+
+    // A long file of the user's own keeps its locations: no picker.
+    std::string own = "Location,Frequency\n";
+    for (int n = 1; n <= 20; ++n)
+        own += std::to_string(n) + ",440\n";
+    writeText("own.csv", own);
+    source = std::filesystem::path{};
+    prompter.openNames.push_back(path("own.csv"));
+    rowsShown.clear();
+    EXPECT_TRUE(ImportChannels(ctx, dialogs));
+    EXPECT_TRUE(rowsShown.empty());
+    EXPECT_EQ(ctx.doc.working.ChannelCount, 16);
 }
 
 } // namespace

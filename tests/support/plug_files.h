@@ -40,7 +40,7 @@ inline CodePlug RadioReadyPlug() {
     p.Channels = sample.Channels;
     p.MessageLine1 = sample.MessageLine1;
     p.Options.ResetAllowed = 1;
-    p.Scan.PriorityChannels.fill(256); // empty slots as a radio reports them
+    p.Scan.PriorityChannels.fill(kNoPriorityChannel); // empty slots as a radio reports them
     return p;
 }
 

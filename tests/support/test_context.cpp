@@ -27,6 +27,7 @@ TestApp::TestApp(bool withProgramFiles) : ctx({}, {prompter, launcher}) {
         fs::copy(ORVIK_SOURCE_DIR "/resources/language", bin() / "language",
                  fs::copy_options::recursive);
         fs::copy(ORVIK_BIN_DIR "/Init", bin() / "Init", fs::copy_options::recursive);
+        fs::copy(ORVIK_SOURCE_DIR "/resources/Stock", bin() / "Stock", fs::copy_options::recursive);
         fs::copy_file(ORVIK_BIN_DIR "/dec.tbl", bin() / "dec.tbl");
         fs::copy_file(ORVIK_BIN_DIR "/../Version.ini", root.path() / "Version.ini");
     }

@@ -16,9 +16,12 @@
 #include "shell/qt/child_window_keys.h"
 #include "shell/qt/frm_about.h"
 #include "shell/qt/frm_com_set.h"
+#include "shell/qt/frm_import_preview.h"
+#include "shell/qt/frm_import_source.h"
 #include "shell/qt/frm_model_info.h"
 #include "shell/qt/frm_pass_word.h"
 #include "shell/qt/frm_set_language.h"
+#include "shell/qt/frm_stock_picker.h"
 #include "shell/qt/progress_form.h"
 #include "shell/qt/qt_translations.h"
 #include "shell/qt/radio_icon.h"
@@ -526,12 +529,16 @@ void frmMain::filePrint() {
     dialog.exec();
 }
 
-// The channels come in as one change of the working copy; the windows follow it as they
-// follow any channel edit.
+// The channels come in as one change of the working copy, once the user has seen them;
+// the windows follow it as they follow any channel edit.
 void frmMain::importChannels() {
     CommitOpenEditors();
+    const ImportDialogs dialogs{
+        [this](const auto& lists) { return FrmImportSource::Ask(ctx_, lists, this); },
+        [this](const auto& rows) { return FrmStockPicker::Ask(ctx_, rows, this); },
+        [this](const auto& plan) { return FrmImportPreview::Ask(ctx_, plan, this); }};
     undo_->record();
-    if (ImportChannels(ctx_))
+    if (ImportChannels(ctx_, dialogs))
         recordStep(ctx_.texts.main.StepImport);
 }
 

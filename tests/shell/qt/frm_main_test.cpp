@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -22,6 +23,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -296,11 +298,39 @@ TEST(MainWindow, ImportedChannelsShowInTheGridAndWaitToBeSaved) {
     ASSERT_NE(grid, nullptr);
     const auto csv = b.app.root.path() / "plan.csv";
     std::ofstream(csv) << "Location,Frequency,Mode\r\n3,440.125000,NFM\r\n";
-    b.app.prompter.openNames.push_back(csv.string());
-    b.item("mnuFileImportChannels").trigger();
-    EXPECT_EQ(b.app.prompter.shown.back(), "Channels imported: 1. Rows rejected: 0.");
+    // The source window offers a file first, then the shipped plans; the preview follows.
+    const auto importThrough = [&](bool ok) {
+        b.app.prompter.openNames.push_back(csv.string());
+        std::vector<std::string> previewed;
+        b.withModal(b.item("mnuFileImportChannels"), [&](QWidget& source) {
+            ASSERT_EQ(source.objectName(), QLatin1String("FrmImportSource"));
+            auto& list = *source.findChild<QListWidget*>("List1");
+            EXPECT_EQ(Text(list.item(0)->text()), "A channel file…");
+            EXPECT_GT(list.count(), 5);
+            QTimer::singleShot(0, [&, ok] {
+                auto* preview = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                ASSERT_NE(preview, nullptr);
+                EXPECT_EQ(preview->objectName(), QLatin1String("FrmImportPreview"));
+                auto& table = *preview->findChild<QTableWidget*>("Grid1");
+                for (int c = 0; c < table.columnCount(); ++c)
+                    previewed.push_back(Text(table.item(0, c)->text()));
+                ok ? preview->accept() : preview->reject();
+            });
+            list.setCurrentRow(0);
+            static_cast<QDialog&>(source).accept();
+        });
+        return previewed;
+    };
+    const auto previewed = importThrough(false);
+    EXPECT_EQ(previewed, (std::vector<std::string>{"3", "440.12500", "440.12500", "None", "None",
+                                                   "High", "12.5K(Narrow)"}));
+    EXPECT_TRUE(IsUnchanged(b.ctx.doc)) << "Cancel changes nothing";
+    EXPECT_EQ(grid->grid()->item(2, 1)->text(), QString());
+
+    importThrough(true);
     EXPECT_EQ(Text(grid->grid()->item(2, 1)->text()), "440.12500");
     EXPECT_FALSE(IsUnchanged(b.ctx.doc));
+    EXPECT_EQ(b.app.prompter.shown.back(), "<open dialog>") << "the preview said it all";
 }
 
 // Looking is not editing: with every editor opened, a document holding nothing the windows
