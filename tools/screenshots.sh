@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Pictures of the main window and the editors in English and Chinese at 100 % and 200 % for the README.
+# Pictures of the main window and the editors in English and Chinese at 100 % and 200 %, and of
+# the printed report's first page in both languages, for the README.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mkdir -p docs/screenshots
@@ -8,4 +9,12 @@ for scale in 1 2; do
   QT_SCALE_FACTOR=$scale ORVIK_SCREENSHOT_DIR=$PWD/docs/screenshots \
     build/tests/orvik_qt_tests --gtest_filter='Screenshots.*' >/dev/null
 done
+# The report of the 16-channel sample, as `orvik-cli print` makes it.
+top=$PWD work=$(mktemp -d)
+cp tests/data/sixteen_channels.dat "$work/radio.dat"
+for lang in en zh; do
+  (cd "$work" && "$top/build/bin/orvik-cli" print radio.dat --pdf report.pdf --language $lang)
+  pdftoppm -f 1 -l 1 -r 72 -png -singlefile "$work/report.pdf" docs/screenshots/report-$lang-1
+done
+rm -rf "$work"
 ls docs/screenshots

@@ -11,6 +11,9 @@ namespace orvik {
 
 // What a radio reports about itself. Kept beside the document; never saved or written.
 struct RadioInfo {
+    // Whether a radio reported these values in this run; until then they are the new
+    // document's stand-ins, which nothing may present as a radio's.
+    bool ReadFromRadio = false;
     FixedText<8> ManufactureCode;
     FixedText<4> UserCode;
     FixedText<5> InfoModelCode;

@@ -22,6 +22,7 @@ void DecodeRadioInfo(const RadioImage& image, RadioInfo& info) {
     TakeText(image, kSerialNumber, info.SerialNumber);
     TakeText(image, kProductionDate, info.ProductionDate);
     TakeText(image, kInfoAreaCode, info.InfoAreaCode);
+    info.ReadFromRadio = true;
 }
 
 void MergeRadioFlags(const RadioImage& image, std::array<int16_t, 3>& radioFlags) {

@@ -6,6 +6,7 @@
 #include "platform/file_io.h"
 #include "platform/qt/qt_prompter.h"
 #include "platform/qt/qt_release_launcher.h"
+#include "platform/qt/system_date.h"
 #include "qt/qt_virtual_radio_port.h"
 #include "radiosim/demo_memory.h"
 #include "shell/program_options.h"
@@ -13,7 +14,6 @@
 #include "shell/qt/frm_pass_word.h"
 #include "shell/qt/qt_translations.h"
 #include "shell/qt/standard_editors.h"
-#include "shell/qt/system_date.h"
 #include "shell/startup.h"
 #include "shell/user_program_folder.h"
 #include "text/text_table.h"
@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
     orvik::QtPrompter prompter;
     orvik::QtReleaseLauncher launcher;
     orvik::AppContext ctx(folder, {prompter, launcher, listPorts});
-    ctx.services.shortDate = orvik::SystemShortDate;
+    orvik::UseSystemDates(ctx.services);
     prompter.setTexts(ctx.lang, ctx.texts.msg);
     prompter.setPasswordWindow([&ctx](const std::string& current, QWidget* parent) {
         return orvik::FrmPassWord::Ask(ctx, current, parent);

@@ -20,8 +20,8 @@
 #include "link/write_run.h"
 #include "platform/local_time.h"
 #include "platform/qt/qt_release_launcher.h"
+#include "platform/qt/system_date.h"
 #include "platform/terminal.h"
-#include "shell/qt/system_date.h"
 #include "shell/startup.h"
 #include "shell/user_program_folder.h"
 
@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
                                 {orvik::StdinIsTerminal(), orvik::AskOnTerminal, print});
     orvik::QtReleaseLauncher launcher;
     orvik::AppContext ctx(folder, {prompter, launcher, orvik::AvailablePortNames});
-    ctx.services.shortDate = orvik::SystemShortDate;
+    orvik::UseSystemDates(ctx.services);
     prompter.attach(ctx);
     const bool lookOnly = opts.command == orvik::CliOptions::Command::Show ||
                           opts.command == orvik::CliOptions::Command::Print ||

@@ -12,8 +12,11 @@ namespace orvik {
 namespace {
 
 constexpr double kNameX = 0.05;
-constexpr double kLabelX[] = {0.10, 0.55};
-constexpr double kValueX[] = {0.30, 0.75};
+// Three columns of caption and value under the channel's name, so that eight channels fit
+// on a page: the frequencies and tones, then what the channel sends with, then its calls
+// and switches. Each column is as wide as its longest English caption and value.
+constexpr double kLabelX[] = {0.08, 0.41, 0.78};
+constexpr double kValueX[] = {0.26, 0.62, 0.895};
 constexpr int kChannelsPerPage = 8;
 
 // A detail-editor caption and what the channel shows for it.
@@ -21,15 +24,6 @@ struct Item {
     const TextTable* caption;
     std::string value;
 };
-
-ReportLine twoItems(const PrintScope& ctx, const Item& left, const Item* right) {
-    ReportLine line{{{kLabelX[0], ctx.tr(*left.caption)}, {kValueX[0], left.value}}};
-    if (right) {
-        line.cells.push_back({kLabelX[1], ctx.tr(*right->caption)});
-        line.cells.push_back({kValueX[1], right->value});
-    }
-    return line;
-}
 
 ReportBlock channelBlock(const PrintScope& ctx, const ChannelRecord& rec) {
     const ChannelTexts& t = ctx.chanTexts;
@@ -40,21 +34,35 @@ ReportBlock channelBlock(const PrintScope& ctx, const ChannelRecord& rec) {
     const int n = rec.ChannelNumber;
     ReportBlock block;
     block.lines.push_back(
-        {{{kNameX, ctx.tr(t.GroupLabel) + " " + std::to_string((n - 1) / kPositionsPerGroup + 1) +
-                       "  " + ctx.tr(t.ChannelLabel) + " " +
-                       std::to_string((n - 1) % kPositionsPerGroup + 1)}}});
-    const Item rows[][2] = {
-        {{&label[0], text(kColRxFrequency) + " MHz"}, {&label[1], text(kColTxFrequency) + " MHz"}},
-        {{&label[2], text(kColRxTone)}, {&label[3], text(kColTxTone)}},
-        {{&label[6], text(kColTxPower)}, {&label[7], text(kColChannelSpacing)}},
-        {{&label[8], text(kColBusyLockout)}, {&label[9], text(kColPttId)}},
-        {{&label[4], text(kColOptSignal)}, {&label[11], text(kColCallRelation)}},
-        {{&label[12], text(kColCall1)}, {&label[13], text(kColCall2)}},
-        {{&check[1], onOff(rec.Reverse)}, {&check[2], onOff(rec.TalkAround)}},
+        {{{kNameX,
+           ctx.tr(t.GroupLabel) + " " + std::to_string((n - 1) / kPositionsPerGroup + 1) + "  " +
+               ctx.tr(t.ChannelLabel) + " " + std::to_string((n - 1) % kPositionsPerGroup + 1),
+           true}}});
+    const Item rows[][3] = {
+        {{&label[0], text(kColRxFrequency) + " MHz"},
+         {&label[6], text(kColTxPower)},
+         {&label[12], text(kColCall1)}},
+        {{&label[1], text(kColTxFrequency) + " MHz"},
+         {&label[8], text(kColBusyLockout)},
+         {&label[13], text(kColCall2)}},
+        {{&label[2], text(kColRxTone)},
+         {&label[9], text(kColPttId)},
+         {&check[1], onOff(rec.Reverse)}},
+        {{&label[3], text(kColTxTone)},
+         {&label[4], text(kColOptSignal)},
+         {&check[2], onOff(rec.TalkAround)}},
+        {{&label[7], text(kColChannelSpacing)},
+         {&label[11], text(kColCallRelation)},
+         {&check[0], onOff(rec.ScanAdd)}},
     };
-    for (const auto& row : rows)
-        block.lines.push_back(twoItems(ctx, row[0], &row[1]));
-    block.lines.push_back(twoItems(ctx, {&check[0], onOff(rec.ScanAdd)}, nullptr));
+    for (const auto& row : rows) {
+        ReportLine line;
+        for (std::size_t c = 0; c < std::size(row); ++c) {
+            line.cells.push_back({kLabelX[c], ctx.tr(*row[c].caption)});
+            line.cells.push_back({kValueX[c], row[c].value});
+        }
+        block.lines.push_back(std::move(line));
+    }
     return block;
 }
 

@@ -6,8 +6,8 @@ namespace orvik {
 
 struct PrintScope;
 
-// Every channel of the document in ascending number, eight at most to a page, each with
-// the captions and value texts of the channel windows.
+// Every channel of the document in ascending number, eight at most to a page, each as its
+// name over three columns of the channel windows' captions and value texts.
 ReportSection ChannelSection(const PrintScope& ctx);
 
 } // namespace orvik

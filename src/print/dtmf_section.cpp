@@ -8,7 +8,21 @@
 #include "print/record_text_utf8.h"
 #include "print/section_rows.h"
 
+#include <string>
+#include <vector>
+
 namespace orvik {
+
+namespace {
+
+// The Self ID as its box shows it: without the spaces around it.
+std::string selfIdShown(const DtmfSettings& d) {
+    std::string id = d.SelfId.value();
+    id.erase(0, id.find_first_not_of(' '));
+    return id;
+}
+
+} // namespace
 
 ReportSection DtmfSection(const PrintScope& ctx) {
     const DtmfTexts& t = ctx.dtmf;
@@ -18,10 +32,17 @@ ReportSection DtmfSection(const PrintScope& ctx) {
     auto add = [&](const TextTable& caption, std::string value) {
         s.blocks.push_back(Row(ctx.tr(caption), std::move(value)));
     };
+    // Each tab of the window under its title, the tabs apart by an empty line.
+    auto tab = [&](const TextTable& title) {
+        if (!s.blocks.empty())
+            s.blocks.push_back(Row(std::vector<ReportCell>{}));
+        s.blocks.push_back(Row({{kTabTitleX, ctx.tr(title), true}}));
+    };
     auto atIndex = [](const std::vector<std::string>& entries, int stored) {
         return entries[static_cast<std::size_t>(ListIndexShown(stored, int(entries.size())))];
     };
 
+    tab(t.EncodeTab);
     add(t.DtmfSpeed, atIndex(DtmfSpeedEntries(), d.DtmfSpeed));
     add(t.FirstDigitDelay, FirstDigitDelayEntries(off).at(static_cast<std::size_t>(
                                FirstDigitDelayIndexShown(d.FirstDigitDelay))));
@@ -33,8 +54,18 @@ ReportSection DtmfSection(const PrintScope& ctx) {
     add(t.DtmfSideTone, ctx.tr(OnOffText(ctx.print, d.DtmfSideTone != 0 ? 1 : 0)));
     add(t.BeginOfTx, Latin1ToUtf8(DtmfShown(d.BeginOfTxDtmf.value())));
     add(t.EndOfTx, Latin1ToUtf8(DtmfShown(d.EndOfTxDtmf.value())));
-    s.blocks.push_back(Row(std::vector<ReportCell>{}));
 
+    tab(t.DecodeTab);
+    add(t.SelfId, Latin1ToUtf8(selfIdShown(d)));
+    add(t.GroupCode,
+        GroupCodeEntries(off).at(static_cast<std::size_t>(GroupCodeIndexShown(d.GroupCode))));
+    add(t.AutoResetTimer, atIndex(AutoResetTimerEntries(off), d.AutoResetTimer));
+    const int response = ListIndexShown(d.DecodingResponse, int(t.DecodingResponses.size()));
+    add(t.DecodingResponse, ctx.tr(t.DecodingResponses[static_cast<std::size_t>(response)]));
+    add(t.Stun, Latin1ToUtf8(DtmfShown(d.StunCode.value())));
+    add(t.Kill, Latin1ToUtf8(DtmfShown(d.KillCode.value())));
+
+    tab(t.AutodialTab);
     const auto cells = DtmfMemoryCells(ctx.doc.working);
     for (std::size_t i = 0; i < cells.size(); ++i)
         s.blocks.push_back(Row(std::to_string(i + 1), Latin1ToUtf8(cells[i])));

@@ -6,8 +6,9 @@ namespace orvik {
 
 struct PrintScope;
 
-// The DTMF timing and codes as the DTMF window shows them (with * and #), then the sixteen
-// rows of its autodial memory grid.
+// The DTMF window's three tabs under their titles: the encode timing and codes and the
+// decode identity, stun and kill codes as the window shows them (with * and #), then the
+// sixteen rows of its autodial memory grid.
 ReportSection DtmfSection(const PrintScope& ctx);
 
 } // namespace orvik

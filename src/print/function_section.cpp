@@ -22,9 +22,11 @@ ReportSection FunctionSection(const PrintScope& ctx) {
     auto twoLists = [&](OptList left, OptList right) {
         add(Row(caption(left), list(left), caption(right), list(right)));
     };
-    // Captions too long for the value's usual place have it further right.
+    // Captions too long for the value's usual place have it further right, just clear of
+    // the longest of them.
+    constexpr double kFarValueX = 0.57;
     auto valueFarRight = [&](OptList l) {
-        add(Row({{kLabelX, caption(l)}, {kSecondLabelX, list(l)}}));
+        add(Row({{kLabelX, caption(l)}, {kFarValueX, list(l)}}));
     };
     twoLists(OptList::TimeOutTimer, OptList::TotWarningTime);
     twoLists(OptList::SquelchLevel, OptList::VoicePrompt);

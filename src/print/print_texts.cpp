@@ -24,6 +24,10 @@ void LoadPrintTexts(PrintTexts& t) {
     t.Model = {"", "Model", "机型"};
     t.Frequency = {"", "Frequency", "频率"};
     t.FileName = {"", "File Name", "文件名"};
+    t.ModelCode = {"", "Model Code", "型号代码"};
+    t.ChannelsInUse = {"", "Channels in Use", "已用信道"};
+    t.RadioInfoNotRead = {"", "No radio information has been read from a radio.",
+                          "尚未从对讲机读取本机信息。"};
     t.OnOff = {{{"", "", ""}, {"", "Off", "关"}, {"", "On", "开"}}};
     t.ChannelHeading = {"", "Channel Infomation", "信道信息"};
     t.FunctionHeading = {"", "Function Setup", "功能设定"};

@@ -13,6 +13,8 @@ struct PrintTexts {
     TextTable SelectAll, ClearAll, Set, Preview;
     TextTable NothingSelected, PrintFailed;
     TextTable Title, Model, Frequency, FileName;
+    TextTable ModelCode, ChannelsInUse; // beside the header, on the first page
+    TextTable RadioInfoNotRead;
     std::array<TextTable, 3> OnOff; // for the values -1, 0, 1
     TextTable ChannelHeading, FunctionHeading, KeyHeading, ScanHeading, DtmfHeading;
 };

@@ -9,6 +9,8 @@ constexpr double kTitleTop = 0.02;
 constexpr double kDateX = 0.75;
 constexpr double kHeaderLabelX = 0.08;
 constexpr double kHeaderValueX = 0.25;
+constexpr double kHeaderSecondLabelX = 0.55;
+constexpr double kHeaderSecondValueX = 0.75;
 constexpr double kHeadingX = 0.05;
 constexpr double kFooterTop = 0.97;
 // Between two texts of one line, so that a long one never touches the next.
@@ -60,10 +62,24 @@ class PageWriter {
             true);
         newLine();
         newLine();
-        for (const auto& [label, value] : header.rows) {
-            put(kHeaderLabelX, label, kBodyPointSize, true);
-            put(kHeaderValueX, ElideMiddle(value, 1.0 - kHeaderValueX, kBodyPointSize, true, m_),
-                kBodyPointSize, true);
+        const bool first = report_.size() == 1;
+        const std::size_t right = first ? header.firstPage.size() : 0;
+        for (std::size_t i = 0; i < std::max(header.rows.size(), right); ++i) {
+            const double end = i < right ? kHeaderSecondLabelX - kCellGap : 1.0;
+            if (i < header.rows.size()) {
+                const auto& [label, value] = header.rows[i];
+                put(kHeaderLabelX, label, kBodyPointSize, true);
+                put(kHeaderValueX,
+                    ElideMiddle(value, end - kHeaderValueX, kBodyPointSize, true, m_),
+                    kBodyPointSize, true);
+            }
+            if (i < right) {
+                const auto& [label, value] = header.firstPage[i];
+                put(kHeaderSecondLabelX, label, kBodyPointSize, true);
+                put(kHeaderSecondValueX,
+                    ElideMiddle(value, 1.0 - kHeaderSecondValueX, kBodyPointSize, true, m_),
+                    kBodyPointSize, true);
+            }
             newLine();
         }
         newLine();
@@ -100,15 +116,15 @@ std::vector<ReportLine> fitLine(const ReportLine& line, const PageMetrics& m) {
         ReportCell cell = line.cells[i];
         const bool last = i + 1 == line.cells.size();
         const double room = (last ? 1.0 : line.cells[i + 1].x - kCellGap) - cell.x;
-        const double width = m.textWidth(cell.text, kBodyPointSize, false);
+        const double width = m.textWidth(cell.text, kBodyPointSize, cell.bold);
         if (last || width <= room) {
             if (last)
-                cell.text = elideRight(cell.text, 1.0 - cell.x, kBodyPointSize, false, m);
+                cell.text = elideRight(cell.text, 1.0 - cell.x, kBodyPointSize, cell.bold, m);
             current.cells.push_back(std::move(cell));
             continue;
         }
         // Too wide: it may run on to the right edge, but whatever follows starts anew.
-        cell.text = elideRight(cell.text, 1.0 - cell.x, kBodyPointSize, false, m);
+        cell.text = elideRight(cell.text, 1.0 - cell.x, kBodyPointSize, cell.bold, m);
         current.cells.push_back(std::move(cell));
         out.push_back(std::move(current));
         current = {};
@@ -166,7 +182,7 @@ Report LayOutReport(const ReportHeader& header, const std::vector<ReportSection>
             }
             for (const ReportLine& line : lines) {
                 for (const ReportCell& cell : line.cells)
-                    page.put(cell.x, cell.text);
+                    page.put(cell.x, cell.text, kBodyPointSize, cell.bold);
                 page.newLine();
             }
             ++blocksOnPage;

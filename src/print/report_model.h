@@ -13,6 +13,7 @@ namespace orvik {
 struct ReportCell {
     double x = 0;
     std::string text;
+    bool bold = false; // a name or title that starts a group of lines
 };
 
 // One printed line; a line without cells is an empty line.
@@ -36,6 +37,8 @@ struct ReportHeader {
     std::string title;
     std::string dateTime;
     std::vector<std::pair<std::string, std::string>> rows; // label, value
+    // Pairs the first page adds on the right of the rows, top down.
+    std::vector<std::pair<std::string, std::string>> firstPage = {};
 };
 
 // --- The report laid out on pages --------------------------------------------------------

@@ -19,6 +19,18 @@ namespace {
 
 constexpr double kMessageX = 0.20;
 
+// The rows of the radio information that hold a date.
+constexpr TextTable EmbMsgTexts::*kDateCaptions[] = {
+    &EmbMsgTexts::ProductedDate, &EmbMsgTexts::MaintainedDate, &EmbMsgTexts::StockDate,
+    &EmbMsgTexts::SellDate};
+
+// A record's date in the report's date form; a text that names no date prints as it is.
+std::string reportDate(const PrintScope& ctx, const std::string& stored) {
+    const auto date = ctx.services.readDate(stored);
+    return date ? ctx.services.reportDate(*date, ctx.lang.LanguageIndex == kChinese)
+                : Latin1ToUtf8(stored);
+}
+
 // A message line as its editor shows it: up to the first NUL, trailing spaces kept.
 template <std::size_t N> std::string shownLine(const FixedText<N>& line) {
     const std::string_view raw(line.bytes.data(), line.bytes.size());
@@ -27,7 +39,7 @@ template <std::size_t N> std::string shownLine(const FixedText<N>& line) {
 
 } // namespace
 
-std::optional<PrintSelection> SectionsByName(std::string_view list) {
+std::optional<PrintSelection> SectionsByName(std::string_view list, const Document& doc) {
     static constexpr std::pair<std::string_view, PrintSection> kNames[] = {
         {"channels", kPrintChannels},   {"functions", kPrintFunctions}, {"keys", kPrintKeys},
         {"scan", kPrintScan},           {"dtmf", kPrintDtmf},           {"message", kPrintMessage},
@@ -35,6 +47,7 @@ std::optional<PrintSelection> SectionsByName(std::string_view list) {
     PrintSelection ticked{};
     if (list.empty()) {
         ticked.fill(true);
+        ticked[kPrintRadioInfo] = doc.radioInfo.ReadFromRadio;
         return ticked;
     }
     while (true) {
@@ -59,6 +72,9 @@ ReportHeader MakeReportHeader(const PrintScope& ctx, std::string dateTime) {
     h.rows = {{ctx.tr(t.Model), ctx.model.ModelNameText},
               {ctx.tr(t.Frequency), ctx.model.BandText},
               {ctx.tr(t.FileName), ctx.doc.DocumentPath}};
+    const int inUse = std::clamp<int>(ctx.doc.working.ChannelCount, 0, kMaxChannels);
+    h.firstPage = {{ctx.tr(t.ModelCode), ctx.model.ModelCodeText},
+                   {ctx.tr(t.ChannelsInUse), std::to_string(inUse)}};
     return h;
 }
 
@@ -71,12 +87,20 @@ ReportSection MessageSection(const PrintScope& ctx) {
 
 ReportSection RadioInfoSection(const PrintScope& ctx) {
     const EmbMsgTexts& t = ctx.emb;
+    const RadioInfo& info = ctx.doc.radioInfo;
     ReportSection s{ctx.tr(t.Caption), {}};
+    if (!info.ReadFromRadio) {
+        s.blocks.push_back(Row({{kLabelX, ctx.tr(ctx.print.RadioInfoNotRead)}}));
+        return s;
+    }
     for (const RadioInfoRow& r : kRadioInfoRows) {
         std::string caption = ctx.tr(t.*r.caption);
         if (r.caption == &EmbMsgTexts::Maintained)
             caption += " " + ctx.tr(t.Description);
-        s.blocks.push_back(Row(caption, Latin1ToUtf8(r.text(ctx.doc.radioInfo))));
+        const std::string text = r.text(info);
+        const bool date = std::find(std::begin(kDateCaptions), std::end(kDateCaptions),
+                                    r.caption) != std::end(kDateCaptions);
+        s.blocks.push_back(Row(caption, date ? reportDate(ctx, text) : Latin1ToUtf8(text)));
     }
     return s;
 }

@@ -10,6 +10,7 @@
 
 namespace orvik {
 
+struct Document;
 struct PrintScope;
 
 // The sections by check box index of the print list, as the user ticks them.
@@ -25,9 +26,12 @@ enum PrintSection : std::size_t {
 using PrintSelection = std::array<bool, 7>;
 
 // Sections named in a comma-separated list (channels, functions, keys, scan, dtmf, message,
-// radio-info); an empty list names them all. Nothing when a name is unknown.
-std::optional<PrintSelection> SectionsByName(std::string_view list);
+// radio-info); an empty list names those a report holds unasked: all of them, the radio
+// information only once a radio has reported it. Nothing when a name is unknown.
+std::optional<PrintSelection> SectionsByName(std::string_view list, const Document& doc);
 
+// The header of every page, dated `dateTime`; the first page also names the model and how
+// many channels the document uses.
 ReportHeader MakeReportHeader(const PrintScope& ctx, std::string dateTime);
 
 // The ticked sections in the order the report prints them, each from the same texts and
@@ -36,6 +40,8 @@ ReportHeader MakeReportHeader(const PrintScope& ctx, std::string dateTime);
 std::vector<ReportSection> ComposeSections(const PrintScope& ctx, const PrintSelection& ticked);
 
 ReportSection MessageSection(const PrintScope& ctx);
+// The radio information window's rows, its dates in the report's date form; a document
+// whose radio information no radio reported says so in one line instead.
 ReportSection RadioInfoSection(const PrintScope& ctx);
 
 } // namespace orvik

@@ -14,6 +14,8 @@ inline constexpr double kLabelX = 0.10;
 inline constexpr double kValueX = 0.35;
 inline constexpr double kSecondLabelX = 0.55;
 inline constexpr double kSecondValueX = 0.75;
+// A title inside a section, under the section's heading.
+inline constexpr double kTabTitleX = 0.05;
 
 // One line that stays together.
 inline ReportBlock Row(std::vector<ReportCell> cells) {

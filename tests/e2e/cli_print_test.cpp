@@ -1,19 +1,29 @@
 // orvik-cli print against real PDF tools: what a technician gets when filing a report.
+#include "support/pdf_words.h"
 #include "support/plug_files.h"
 #include "support/process_run.h"
 #include "support/test_context.h"
 
 #include <gtest/gtest.h>
 #include <regex>
-#include <sstream>
 #include <tuple>
 
 namespace orvik {
 namespace {
 
+using test::PdfPageTexts;
+using test::PdfWords;
+
 // The footer "- n -" on a line of its own (the text extractor may drop its spaces).
 bool hasPageNumber(const std::string& page, int n) {
     return std::regex_search(page, std::regex("\\n\\s*-\\s*" + std::to_string(n) + "\\s*-\\s*\\n"));
+}
+
+int occurrences(const std::string& text, const std::string& word) {
+    int n = 0;
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+        ++n;
+    return n;
 }
 
 class CliPrint : public ::testing::Test {
@@ -23,7 +33,7 @@ class CliPrint : public ::testing::Test {
     std::filesystem::path pdf = app.root.path() / "report.pdf";
 
     void SetUp() override {
-        if (!std::filesystem::exists("/usr/bin/pdftotext"))
+        if (!std::filesystem::exists(test::kPdfToText))
             GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
         test::WritePlug(data, test::RadioReadyPlug());
     }
@@ -34,42 +44,66 @@ class CliPrint : public ::testing::Test {
         return test::RunProgram(ORVIK_BIN_DIR "/orvik-cli", args);
     }
     std::string pdfText() {
-        return test::RunProgram("/usr/bin/pdftotext", {"-layout", pdf.string(), "-"}).out;
+        std::string all;
+        for (const auto& page : PdfPageTexts(pdf))
+            all += page + "\f";
+        return all;
     }
 };
 
 TEST_F(CliPrint, TheWholeReportInItsOrderWithPageNumbersRunningOn) {
     const auto r = print({});
     ASSERT_EQ(r.status, 0) << r.err;
-    const std::string text = pdfText();
+    const auto pages = PdfPageTexts(pdf);
     // Each section on its own page, in print order, the header on every page.
-    std::vector<std::string> pages;
-    std::stringstream in(text);
-    for (std::string page; std::getline(in, page, '\f');)
-        if (page.find_first_not_of(" \n") != std::string::npos)
-            pages.push_back(page);
     ASSERT_GE(pages.size(), 2u);
     for (std::size_t i = 0; i < pages.size(); ++i) {
         EXPECT_NE(pages[i].find("Orvik Radio Programming Information"), std::string::npos);
         EXPECT_TRUE(hasPageNumber(pages[i], static_cast<int>(i) + 1)) << pages[i];
     }
-    EXPECT_NE(pages.back().find("Serial Number"), std::string::npos);
-    EXPECT_NE(pages[pages.size() - 2].find("HELLO"), std::string::npos);
+    EXPECT_NE(pages.back().find("HELLO"), std::string::npos);
+    const std::string text = pdfText();
     std::size_t at = 0;
-    for (const char* heading : {"Channel Infomation", "Function Setup", "Key Setting",
-                                "Scan Information", "DTMF Speed[ms]", "Embedded Message"}) {
+    for (const char* heading :
+         {"Channel Infomation", "Function Setup", "Key Setting", "Scan Information",
+          "DTMF Speed[ms]", "Self ID", "Stun", "Kill", "Embedded Message"}) {
         at = text.find(heading, at);
         ASSERT_NE(at, std::string::npos) << heading;
     }
+    // The first page names the model and the channels in use.
+    EXPECT_NE(pages[0].find("RM40A"), std::string::npos);
+    EXPECT_TRUE(std::regex_search(pages[0], std::regex("Channels in Use\\s+2\\b")));
 }
 
-TEST_F(CliPrint, ChineseReportReadsInChinese) {
+// No radio reported anything about itself here: the report must not pretend one did.
+TEST_F(CliPrint, NoRadioInformationUnlessARadioReportedItAndAskedForItSaysSo) {
+    ASSERT_EQ(print({}).status, 0);
+    std::string text = pdfText();
+    EXPECT_EQ(text.find("Serial Number"), std::string::npos);
+    EXPECT_FALSE(std::regex_search(text, std::regex("\\d{8}00000001"))) << "the made-up serial";
+    EXPECT_EQ(text.find("Producted Date"), std::string::npos);
+
+    ASSERT_EQ(print({"--sections", "radio-info"}).status, 0);
+    const auto pages = PdfPageTexts(pdf);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_NE(pages[0].find("Embedded Message"), std::string::npos) << "the window's caption";
+    EXPECT_NE(pages[0].find("No radio information has been read from a radio."), std::string::npos);
+    EXPECT_EQ(pages[0].find("Serial Number"), std::string::npos);
+    EXPECT_EQ(pages[0].find("136 - 174 MHz"), std::string::npos);
+}
+
+TEST_F(CliPrint, ChineseReportReadsInChineseAndDatesInChinese) {
     ASSERT_EQ(print({"--language", "zh", "--sections", "radio-info,functions"}).status, 0);
     const std::string text = pdfText();
     EXPECT_NE(text.find("对讲机编程信息"), std::string::npos);
     EXPECT_NE(text.find("嵌入信息"), std::string::npos);
+    EXPECT_NE(text.find("尚未从对讲机读取本机信息。"), std::string::npos);
     EXPECT_NE(text.find("报警锁定"), std::string::npos);
     EXPECT_TRUE(hasPageNumber(text, 1));
+    // Whatever the system's language, the Chinese report's dates carry no English month.
+    EXPECT_FALSE(std::regex_search(
+        text, std::regex("Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec", std::regex::icase)))
+        << text.substr(0, 400);
 }
 
 // Every word box of every page lies on the page, and no two boxes overlap.
@@ -77,46 +111,70 @@ TEST_F(CliPrint, ChineseReportReadsInChinese) {
 TEST_F(CliPrint, NoWordRunsOffThePageOrIntoAnother) {
     for (const auto& [paper, width, height] :
          {std::tuple{"a4", 595, 842}, std::tuple{"letter", 612, 792}}) {
-        ASSERT_EQ(print({"--paper", paper}).status, 0);
-        const std::string html =
-            test::RunProgram("/usr/bin/pdftotext", {"-bbox", pdf.string(), "-"}).out;
-        const std::regex pageRe(R"re(<page width="([\d.]+)" height="([\d.]+)">)re");
-        const std::regex wordRe(
-            R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-        struct Box {
-            double x0, y0, x1, y1;
-            std::string word;
-        };
-        std::size_t pos = 0;
-        int pageCount = 0;
-        std::smatch m;
-        std::string rest = html;
-        while (std::regex_search(rest, m, pageRe)) {
-            ++pageCount;
-            const double w = std::stod(m[1]), h = std::stod(m[2]);
-            EXPECT_NEAR(w, width, 1) << paper;
-            EXPECT_NEAR(h, height, 1) << paper;
-            std::string page = m.suffix();
-            page = page.substr(0, page.find("</page>"));
-            std::vector<Box> boxes;
-            for (std::sregex_iterator it(page.begin(), page.end(), wordRe), end; it != end; ++it)
-                boxes.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]),
-                                 std::stod((*it)[4]), (*it)[5]});
-            EXPECT_FALSE(boxes.empty());
-            for (std::size_t i = 0; i < boxes.size(); ++i) {
-                const Box& a = boxes[i];
-                EXPECT_TRUE(a.x0 >= 0 && a.y0 >= 0 && a.x1 <= w && a.y1 <= h) << a.word;
-                for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-                    const Box& b = boxes[j];
-                    const double dx = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
-                    const double dy = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
-                    EXPECT_FALSE(dx > 0.5 && dy > 0.5) << a.word << " / " << b.word;
-                }
-            }
-            rest = m.suffix();
-            ++pos;
+        ASSERT_EQ(print({"--paper", paper, "--sections",
+                         "channels,functions,keys,scan,dtmf,"
+                         "message,radio-info"})
+                      .status,
+                  0);
+        const auto pages = PdfWords(pdf);
+        EXPECT_GE(pages.size(), 2u);
+        for (const auto& page : pages) {
+            EXPECT_NEAR(page.width, width, 1) << paper;
+            EXPECT_NEAR(page.height, height, 1) << paper;
+            EXPECT_FALSE(page.words.empty());
+            for (const auto& w : page.words)
+                EXPECT_TRUE(w.x0 >= 0 && w.y0 >= 0 && w.x1 <= page.width && w.y1 <= page.height)
+                    << w.text;
+            EXPECT_EQ(test::OverlappingWords(page), std::vector<std::string>{}) << paper;
         }
-        EXPECT_GE(pageCount, 2);
+    }
+}
+
+// Eight channels to a page: sixteen fill two A4 pages, in English and in Chinese, with every
+// caption and value of every channel and no word over another.
+TEST_F(CliPrint, SixteenChannelsFillTwoA4PagesInEitherLanguage) {
+    data = ORVIK_SOURCE_DIR "/tests/data/sixteen_channels.dat";
+    const std::vector<std::string> english = {"RX Frequency",
+                                              "TX Frequency",
+                                              "CTCSS/DCS Decode",
+                                              "CTCSS/DCS Encode",
+                                              "TX Power",
+                                              "Channel Spacing",
+                                              "Busy Channel Lock-out",
+                                              "PTT ID",
+                                              "Option Signaling",
+                                              "Signal Relation",
+                                              "Call 1",
+                                              "Call 2",
+                                              "Reverse",
+                                              "Talk Around",
+                                              "Scan Add"};
+    const std::vector<std::string> chinese = {
+        "接收频率", "发射频率", "CTCSS/DCS 解码", "CTCSS/DCS 编码", "发射功率",
+        "宽/窄带",  "遇忙锁定", "PTT ID",         "可选信令",       "信令关系",
+        "呼叫1",    "呼叫2",    "倒频",           "脱网",           "扫描添加"};
+    for (const auto& [language, captions] : {std::pair{"en", english}, std::pair{"zh", chinese}}) {
+        SCOPED_TRACE(language);
+        ASSERT_EQ(print({"--language", language, "--sections", "channels"}).status, 0);
+        const auto texts = PdfPageTexts(pdf);
+        ASSERT_EQ(texts.size(), 2u);
+        for (const auto& page : PdfWords(pdf))
+            EXPECT_EQ(test::OverlappingWords(page), std::vector<std::string>{});
+        for (int page = 0; page < 2; ++page) {
+            for (const auto& caption : captions)
+                EXPECT_EQ(occurrences(texts[page], caption), 8) << caption;
+            // Each caption's value stands on its line, the longest caption's too.
+            EXPECT_TRUE(std::regex_search(
+                texts[page], std::regex(captions[6] + " +\\S+ +" + captions[11] + " +\\S")))
+                << texts[page];
+        }
+        // RX starts at 136.01250 MHz and rises in 2.3 MHz steps.
+        const std::string all = texts[0] + texts[1];
+        for (int n = 0; n < 16; ++n) {
+            char rx[32];
+            std::snprintf(rx, sizeof rx, " +%.5f MHz", 136.0125 + 2.3 * n);
+            EXPECT_TRUE(std::regex_search(all, std::regex(captions[0] + rx))) << rx;
+        }
     }
 }
 

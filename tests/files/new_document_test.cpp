@@ -101,8 +101,10 @@ TEST(NewDocument, RadioInformationDefaultsCarryTheDate) {
     app.ctx.services.shortDate = [](std::chrono::year_month_day d) {
         return IsoDate(d) == "2026-03-07" ? "07/03/2026" : "?";
     };
+    app.ctx.doc.radioInfo.ReadFromRadio = true;
     NewDocument(app.ctx);
     const auto& r = app.ctx.doc.radioInfo;
+    EXPECT_FALSE(r.ReadFromRadio) << "no radio reported these";
     EXPECT_EQ(r.SerialNumber.value(), "2026030700000001");
     EXPECT_EQ(r.ManufactureCode.value(), "03-1-E-1");
     EXPECT_EQ(r.UserCode.value(), "001A");

@@ -39,6 +39,8 @@ TEST(DecodeRadioInfo, FieldsComeFromTheInformationArea) {
     EXPECT_EQ(info.FirmwareVersion, before.FirmwareVersion);
     EXPECT_EQ(info.MaintenanceDate, before.MaintenanceDate);
     EXPECT_EQ(info.SellDate, before.SellDate);
+    EXPECT_FALSE(before.ReadFromRadio);
+    EXPECT_TRUE(info.ReadFromRadio);
 }
 
 TEST(DecodeRadioInfo, TextEndsAtZeroOrFF) {

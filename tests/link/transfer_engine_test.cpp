@@ -349,12 +349,14 @@ TEST(RadioInformation, ReadsTheInformationArea) {
     m[448 + serial.size()] = 0;
     m[438] = 1;
     b.finished.reset();
+    EXPECT_FALSE(b.ctx.doc.radioInfo.ReadFromRadio) << "a new document's are stand-ins";
     b.engine.startRadioInfo(true);
     b.run();
     ASSERT_EQ(b.finished, true);
     EXPECT_EQ(b.radioInfoShown, 1);
     EXPECT_EQ(b.ctx.doc.radioInfo.SerialNumber.value(), serial);
     EXPECT_EQ(b.ctx.doc.radioInfo.InfoBand, 1);
+    EXPECT_TRUE(b.ctx.doc.radioInfo.ReadFromRadio);
     EXPECT_TRUE(b.app.prompter.shown.empty());
     std::vector<int> blocks;
     for (const auto& c : b.radio.log().commands)

@@ -42,21 +42,30 @@ TEST_F(ChannelReport, ChannelsPrintInAscendingNumberWhateverTheirStoredOrder) {
         EXPECT_EQ(lineTexts(s.blocks[n - 1])[0], "Group 1  Channel " + std::to_string(n));
 }
 
-TEST_F(ChannelReport, AChannelPrintsItsNineLinesWithTheDetailCaptions) {
+// Six lines: the name, then five rows of three captions with their values, so that eight
+// channels fit on a page.
+TEST_F(ChannelReport, AChannelPrintsItsNameOverThreeColumnsOfTheDetailCaptions) {
     auto& c = plug().Channels[0]; // RX 435.125, no TX, encode 0108
     c.Reverse = 1;
     c.CallRelation = 1;
     c.PttId = 7; // beyond its list: an empty text, and the record stays as it is
     const CodePlug before = plug();
-    const auto lines = lineTexts(ChannelSection(app.ctx).blocks[0]);
+    const ReportBlock block = ChannelSection(app.ctx).blocks[0];
     const CodePlug after = plug();
     EXPECT_TRUE(before == after);
-    ASSERT_EQ(lines.size(), 9u);
-    EXPECT_EQ(lines[1], "RX Frequency|435.12500 MHz|TX Frequency| MHz");
-    EXPECT_EQ(lines[4], "Busy Channel Lock-out|Off|PTT ID|");
-    EXPECT_EQ(lines[5], "Option Signaling|None|Signal Relation|Or");
-    EXPECT_EQ(lines[7], "Reverse|On|Talk Around|Off");
-    EXPECT_EQ(lines[8], "Scan Add|Off");
+    EXPECT_EQ(lineTexts(block), (std::vector<std::string>{
+                                    "Group 1  Channel 1",
+                                    "RX Frequency|435.12500 MHz|TX Power|Low|Call 1|Off",
+                                    "TX Frequency| MHz|Busy Channel Lock-out|Off|Call 2|Off",
+                                    "CTCSS/DCS Decode|None|PTT ID||Reverse|On",
+                                    "CTCSS/DCS Encode|88.5|Option Signaling|None|Talk Around|Off",
+                                    "Channel Spacing|12.5K(Narrow)|Signal Relation|Or|Scan Add|Off",
+                                }));
+    EXPECT_TRUE(block.lines[0].cells[0].bold) << "the name stands out from its fields";
+    // The same columns on every row: captions and values line up down the page.
+    for (std::size_t row = 2; row < block.lines.size(); ++row)
+        for (std::size_t cell = 0; cell < 6; ++cell)
+            EXPECT_EQ(block.lines[row].cells[cell].x, block.lines[1].cells[cell].x);
 }
 
 TEST_F(ChannelReport, NineChannelsTakeTwoPagesAndNoneTakesOne) {

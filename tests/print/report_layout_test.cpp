@@ -130,6 +130,39 @@ TEST(ReportLayout, NoTextRunsIntoAnotherOrOffThePage) {
     EXPECT_NE(path->find("..."), std::string::npos);
 }
 
+// The first page names the model and the channels in use beside the header's rows; a value
+// on their left gives way to them.
+TEST(ReportLayout, TheFirstPageAloneAddsItsPairsBesideTheHeaderRows) {
+    const PageMetrics m = fakeMetrics(0.02);
+    ReportHeader h = header();
+    h.rows[1].second = std::string(60, 'p'); // the file name, longer than its room
+    h.firstPage = {{"Model Code", "RM40A"}, {"In Use", "16"}};
+    const Report r = LayOutReport(h, {channels(0), channels(0)}, m);
+    ASSERT_EQ(r.size(), 2u);
+    auto find = [](const ReportPage& page, const std::string& text) -> const PlacedText* {
+        for (const auto& t : page.texts)
+            if (t.text == text)
+                return &t;
+        return nullptr;
+    };
+    const PlacedText* model = find(r[0], "Orvik");
+    const PlacedText* code = find(r[0], "RM40A");
+    const PlacedText* inUse = find(r[0], "16");
+    ASSERT_TRUE(model && code && inUse && find(r[0], "Model Code") && find(r[0], "In Use"));
+    EXPECT_EQ(code->y, model->y);
+    EXPECT_GT(inUse->y, code->y);
+    EXPECT_GT(code->x, model->x + m.textWidth(model->text, 10, true));
+    const PlacedText* path = nullptr;
+    for (const auto& t : r[0].texts)
+        path = t.text.starts_with("ppp") ? &t : path;
+    ASSERT_TRUE(path);
+    EXPECT_NE(path->text.find("..."), std::string::npos);
+    EXPECT_LE(path->x + m.textWidth(path->text, 10, true), find(r[0], "In Use")->x);
+    EXPECT_FALSE(find(r[1], "RM40A") || find(r[1], "Model Code"));
+    // Both pages keep the same header rows at the same places otherwise.
+    EXPECT_EQ(find(r[1], "Orvik")->y, model->y);
+}
+
 TEST(ReportLayout, ElidingNeverCutsACharacterInHalf) {
     const PageMetrics m = fakeMetrics(0.02);
     const std::string chinese = "对讲机编程信息对讲机编程信息对讲机编程信息";

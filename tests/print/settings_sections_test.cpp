@@ -5,6 +5,7 @@
 #include "print/report_sections.h"
 #include "print/row_texts.h"
 #include "print/scan_section.h"
+#include "print/section_rows.h"
 
 #include "app/texts.h"
 #include "support/plug_files.h"
@@ -63,8 +64,10 @@ TEST_F(SettingsReport, FunctionSetupPrintsTheWindowsTextsAndTheStoredChecks) {
                                "VOX Level|3|VOX Delay Time[s]|0.5",
                                "Cancel Operation|On|VOX Proceed Tone|",
                            }));
-    for (std::size_t row : {7u, 8u})
-        EXPECT_EQ(s.blocks[row].lines[0].cells[1].x, 0.55) << "row " << row;
+    // The two long captions have their value further right than the other rows, both at one
+    // place.
+    EXPECT_GT(s.blocks[8].lines[0].cells[1].x, kSecondLabelX);
+    EXPECT_EQ(s.blocks[7].lines[0].cells[1].x, s.blocks[8].lines[0].cells[1].x);
     EXPECT_EQ(s.blocks[0].lines[0].cells[3].x, 0.75);
 }
 
@@ -132,7 +135,7 @@ TEST_F(SettingsReport, ScanPrintsFourteenRowsWithThePriorityChannelsOfEveryGroup
     EXPECT_EQ(odd[6], "Priority Channel 1|");
 }
 
-TEST_F(SettingsReport, DtmfPrintsStarAndHashAndTheSixteenMemoryRows) {
+TEST_F(SettingsReport, DtmfPrintsEachTabUnderItsTitleWithStarAndHash) {
     DtmfSettings& d = plug().Dtmf;
     d.DtmfSpeed = 1;
     d.FirstDigitDelay = 3;
@@ -142,6 +145,12 @@ TEST_F(SettingsReport, DtmfPrintsStarAndHashAndTheSixteenMemoryRows) {
     d.DtmfSideTone = 2;   // the box shows ticked
     d.BeginOfTxDtmf.set("1E2F");
     d.EndOfTxDtmf.set("");
+    d.SelfId.set(" 0123     "); // the box shows it without the spaces around it
+    d.GroupCode = 15;
+    d.AutoResetTimer = 20; // beyond the list: its first entry
+    d.DecodingResponse = 3;
+    d.StunCode.set("9E");
+    d.KillCode.set("F");
     plug().DtmfMemoryCount = 2;
     plug().DtmfMemories[0] = {3, {}};
     plug().DtmfMemories[0].Digits.set("E12");
@@ -149,14 +158,34 @@ TEST_F(SettingsReport, DtmfPrintsStarAndHashAndTheSixteenMemoryRows) {
     plug().DtmfMemories[1].Digits.set("ABCDF");
     const ReportSection s = DtmfSection(app.ctx);
     EXPECT_EQ(s.heading, "DTMF");
-    Rows expected = {"DTMF Speed[ms]|100",    "First Digit Delay[ms]|300", "D Code Assignment|2s",
-                     "* and # Tone[ms]|100",  "First Digit Time[ms]|Off",  "DTMF Side Tone|On",
-                     "Begin of TX code|1*2#", "End of TX code|",           ""};
+    Rows expected = {"Encode",
+                     "DTMF Speed[ms]|100",
+                     "First Digit Delay[ms]|300",
+                     "D Code Assignment|2s",
+                     "* and # Tone[ms]|100",
+                     "First Digit Time[ms]|Off",
+                     "DTMF Side Tone|On",
+                     "Begin of TX code|1*2#",
+                     "End of TX code|",
+                     "",
+                     "Decode",
+                     "Self ID|0123",
+                     "Group Code|#",
+                     "Auto Reset Timer[s]|Off",
+                     "Decoding Response|Beep Tone & Response",
+                     "Stun|9*",
+                     "Kill|#",
+                     "",
+                     "Autodial Memory"};
     for (int n = 1; n <= 16; ++n)
         expected.push_back(std::to_string(n) + "|" + (n == 3 ? "*12" : n == 16 ? "ABCD#" : ""));
     EXPECT_EQ(RowTexts(s), expected);
     app.ctx.lang.LanguageIndex = kChinese;
-    EXPECT_EQ(DtmfSection(app.ctx).heading, "DTMF(双音多频)");
+    const ReportSection zh = DtmfSection(app.ctx);
+    EXPECT_EQ(zh.heading, "DTMF(双音多频)");
+    const Rows zhRows = RowTexts(zh);
+    EXPECT_EQ(zhRows[10], "解码");
+    EXPECT_EQ(zhRows[14], "解码响应|提示音+回复");
 }
 
 TEST_F(SettingsReport, ComposingEverySectionLeavesTheDocumentByteIdentical) {

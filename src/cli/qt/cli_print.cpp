@@ -10,7 +10,7 @@
 namespace orvik {
 
 int RunPrintCommand(AppContext& ctx, const CliOptions& opts) {
-    const auto ticked = SectionsByName(opts.sections);
+    const auto ticked = SectionsByName(opts.sections, ctx.doc);
     if (!ticked) {
         std::fprintf(stderr, "orvik-cli: unknown section in \"%s\"\n%s", opts.sections.c_str(),
                      CliUsage());

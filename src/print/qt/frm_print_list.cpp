@@ -5,6 +5,7 @@
 #include "print/print_scope.h"
 #include "print/print_texts.h"
 #include "print/qt/print_run.h"
+#include "print/qt/report_painter.h"
 #include "text/message_texts.h"
 
 #include <QBoxLayout>
@@ -37,9 +38,11 @@ QPushButton* button(QWidget* parent, const char* name, const std::string& captio
 } // namespace
 
 FrmPrintList::FrmPrintList(const PrintScope& ctx, QWidget* parent)
-    : QDialog(parent), ctx_(ctx), printer_(std::make_unique<QPrinter>()),
+    : QDialog(parent), ctx_(ctx), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
       printerDialog_(systemPrintDialog) {
     setObjectName(QStringLiteral("FrmPrintList"));
+    // The printer's paper with the report's margins, as orvik-cli lays the report out.
+    printer_->setPageLayout(ReportPageLayout(printer_->pageLayout().pageSize()));
     const PrintTexts& t = ctx.print;
     setWindowTitle(QString::fromStdString(ctx.tr(t.Caption)));
 

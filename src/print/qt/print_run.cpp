@@ -1,14 +1,12 @@
 #include "print/qt/print_run.h"
 
+#include "platform/qt/system_date.h"
 #include "print/print_scope.h"
 #include "print/print_texts.h"
 #include "print/qt/report_painter.h"
 #include "print/report_layout.h"
 
 #include <QDateTime>
-#include <QLocale>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
@@ -17,12 +15,13 @@
 namespace orvik {
 namespace {
 
-std::string dateTimeText() {
+// Now, in the report's date form and the same locale's short time.
+std::string dateTimeText(const PrintScope& ctx) {
     const QDateTime now = QDateTime::currentDateTime();
-    const QLocale system = QLocale::system();
-    return (system.toString(now.date(), QLocale::ShortFormat) + QStringLiteral("    ") +
-            system.toString(now.time(), QLocale::ShortFormat))
-        .toStdString();
+    const bool chinese = ctx.lang.LanguageIndex == kChinese;
+    const std::string date = ctx.services.reportDate(YearMonthDay(now.date()), chinese);
+    return date + "    " +
+           ReportLocale(chinese).toString(now.time(), QLocale::ShortFormat).toStdString();
 }
 
 // Composing reads only the document; should any part of it fail, nothing reaches paper.
@@ -39,8 +38,8 @@ std::optional<Report> tryCompose(const PrintScope& ctx, const PrintSelection& ti
 
 Report ComposeReport(const PrintScope& ctx, const PrintSelection& ticked,
                      QPagedPaintDevice& device) {
-    return LayOutReport(MakeReportHeader(ctx, dateTimeText()), ComposeSections(ctx, ticked),
-                        MetricsOf(device));
+    return LayOutReport(MakeReportHeader(ctx, dateTimeText(ctx)), ComposeSections(ctx, ticked),
+                        ReportMetrics(device.pageLayout()));
 }
 
 bool PrintReportOn(const PrintScope& ctx, const PrintSelection& ticked, QPrinter& printer) {
@@ -64,8 +63,7 @@ bool WriteReportPdf(const PrintScope& ctx, const PrintSelection& ticked, const Q
         QPdfWriter pdf(&file);
         pdf.setTitle(QString::fromStdString(ctx.tr(ctx.print.Title)));
         pdf.setCreator(QStringLiteral("Orvik"));
-        pdf.setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Portrait,
-                                      QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+        pdf.setPageLayout(ReportPageLayout(QPageSize(paper)));
         const auto report = tryCompose(ctx, ticked, pdf);
         painted = report && PaintReport(*report, pdf);
     }
