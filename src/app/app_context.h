@@ -73,8 +73,9 @@ struct AppContext {
 
     // A caller up here passes the context where a layer below asks for a slice; the one
     // conversion picks the slice by the type asked for.
-    template <typename Slice>
-    requires requires(AppContext& c) { c.slice(std::type_identity<Slice>{}); }
+    // `Self` only defers the check until the context is complete.
+    template <typename Slice, typename Self = AppContext>
+    requires requires(Self& c) { c.slice(std::type_identity<Slice>{}); }
     operator Slice() { return slice(std::type_identity<Slice>{}); }
 };
 
