@@ -83,7 +83,8 @@ TEST_F(Undo, AnUndoneChannelEditIsNotWritten) {
 // open window and redo the new one.
 TEST_F(Undo, EveryEditorWindowShowsWhatUndoAndRedoPutBack) {
     b.transfer("mnuReadFromRadio", "Read Data Completed.");
-    for (const char* name : {"FrmOptFeatures", "FrmKeyAssignm", "FrmScanInfo", "FrmDTMF"}) {
+    for (const char* name :
+         {"FrmOptFeatures", "FrmKeyAssignm", "FrmScanInfo", "FrmDTMF", "FrmFleetSync"}) {
         b.window->OpenEditorWindow(QString::fromLatin1(name));
         QWidget* editor = b.editor(name);
         ASSERT_NE(editor, nullptr) << name;
