@@ -5,6 +5,7 @@
 #include "exchange/channel_csv_file.h"
 #include "exchange/channel_csv_import.h"
 #include "files/data_file.h"
+#include "text/fill_in.h"
 
 #include <algorithm>
 #include <cstdio>

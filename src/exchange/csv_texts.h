@@ -2,9 +2,6 @@
 
 #include "text/text_table.h"
 
-#include <string>
-#include <vector>
-
 namespace orvik {
 
 // What a channel import tells the user: why a file cannot be used at all, and why a row
@@ -27,8 +24,5 @@ struct CsvTexts {
 };
 
 void LoadCsvTexts(CsvTexts& t);
-
-// `text` with %1, %2, ... replaced by `values` in turn.
-std::string FillIn(const std::string& text, const std::vector<std::string>& values);
 
 } // namespace orvik

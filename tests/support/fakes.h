@@ -10,7 +10,7 @@
 namespace orvik::test {
 
 // Records every message and answers from a queue; an empty queue answers the first
-// button (OK, Yes).
+// button (OK, Yes, Retry).
 class ScriptedPrompter : public Prompter {
   public:
     std::vector<std::string> shown;
@@ -28,6 +28,7 @@ class ScriptedPrompter : public Prompter {
         record(text, icon, buttons, title);
         if (answers.empty())
             return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok
+                   : buttons == Buttons::RetryCancel                      ? Answer::Retry
                                                                           : Answer::Yes;
         return next(answers);
     }
