@@ -9,6 +9,18 @@ void LoadMessageTable(MessageTexts& t) {
     t.DataFile = {"", "Data File", "数据文件"};
     t.FileError = {"", "file error.", "文件错误。"};
     t.FileVersionError = {"", "file version error.", "文件版本错误。"};
+    t.FileNotFound = {"", "%1: no such file.", "%1：文件不存在。"};
+    t.FileIsFolder = {"", "%1 is a folder, not a file.", "%1 是文件夹，不是文件。"};
+    t.FileNotRegular = {"", "%1 is not a file but a device or a pipe.",
+                        "%1 不是文件，而是设备或管道。"};
+    t.FileDenied = {"", "%1: permission denied.", "%1：没有访问权限。"};
+    t.FileDiskFull = {"", "%1: the disk is full.", "%1：磁盘已满。"};
+    t.FileOtherCause = {"", "%1: %2", "%1：%2"};
+    t.FileWrongSize = {"", "%1: %2 bytes: an Orvik data file has %3.",
+                       "%1：%2 字节，Orvik 数据文件应为 %3 字节。"};
+    t.FileDamaged = {"", "%1: the contents are damaged.", "%1：文件内容已损坏。"};
+    t.FileCompanionIsItself = {"", "%1: its companion file would be the data file itself.",
+                               "%1：其配套文件将与数据文件本身重名。"};
     t.CannotOpenPort = {"", "Cannot Open Communication Port.", "无法打开通信端口。"};
     t.ReadConfirm = {"", "Read data from radio.\r\nDo you wish continue?",
                      "从对讲机读取数据。\r\n是否继续？"};

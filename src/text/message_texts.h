@@ -11,6 +11,16 @@ struct MessageTexts {
     TextTable DataFile;
     TextTable FileError;
     TextTable FileVersionError;
+    // The second line of a file message: the path (%1) and why it could not be used.
+    TextTable FileNotFound;
+    TextTable FileIsFolder;
+    TextTable FileNotRegular;
+    TextTable FileDenied;
+    TextTable FileDiskFull;
+    TextTable FileOtherCause; // %2: the system's own words
+    TextTable FileWrongSize;  // %2: the file's size, %3: the size of a data file
+    TextTable FileDamaged;
+    TextTable FileCompanionIsItself;
     TextTable CannotOpenPort;
     TextTable ReadConfirm;
     TextTable WriteConfirm;

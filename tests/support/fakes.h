@@ -32,6 +32,13 @@ class ScriptedPrompter : public Prompter {
                                                                           : Answer::Yes;
         return next(answers);
     }
+    // `shown` with each message cut at its first line break, for checks of the first line.
+    std::vector<std::string> firstLines() const {
+        std::vector<std::string> lines;
+        for (const auto& text : shown)
+            lines.push_back(text.substr(0, text.find("\r\n")));
+        return lines;
+    }
     std::optional<std::string> saveFileName(const std::string& suggested, const std::string&,
                                             bool = false) override {
         suggestedNames.push_back(suggested);

@@ -683,7 +683,7 @@ TEST(MainWindow, FileFromTheCommandLineOpensAsFileOpenWould) {
     const auto bad = b.app.root.path() / "short.dat";
     WriteFileWhole(bad, std::vector<uint8_t>(100, 0));
     b.window->OpenFile(bad.string());
-    EXPECT_EQ(b.app.prompter.shown.back(), "file version error.");
+    EXPECT_EQ(b.app.prompter.firstLines().back(), "file version error.");
     EXPECT_EQ(b.ctx.doc.DocumentPath, good.string()) << "a refused file changes nothing";
 }
 
