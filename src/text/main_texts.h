@@ -15,6 +15,8 @@ struct MainTexts {
     TextTable PortLabel;
     TextTable CommPortCaption, CommPortLabel;
     TextTable PassWordCaption, PassWordLabel;
+    // The Show toggle, and the line the window adds when a radio asks for the password.
+    TextTable PassWordShow, PassWordProtected;
     TextTable SetLanguageCaption, LanguageSelectLabel;
     TextTable FileNameLabel;
     TextTable AboutCaption, AboutVersion, AboutDescription, AboutModel, AboutDisclaimer,

@@ -567,7 +567,7 @@ void frmMain::showPortWindow() {
 }
 
 void frmMain::showPassWordWindow() {
-    if (const auto pw = FrmPassWord::Ask(ctx_, ctx_.link.EnteredPassword, this))
+    if (const auto pw = FrmPassWord::Ask(ctx_, ctx_.link.EnteredPassword, false, this))
         ctx_.link.EnteredPassword = *pw;
 }
 
