@@ -12,6 +12,7 @@ void loadShellTexts(MainTexts& t) {
     t.CommPortLabel = {"", "Comm Port", "串口"};
     t.PassWordCaption = {"", "Program PassWord", "编程密码"};
     t.PassWordLabel = {"", "PassWord", "密码"};
+    t.UnsavedChanges = {"", "%1: unsaved changes", "%1：有未保存的修改"};
     t.PassWordShow = {"", "&Show", "显示(&S)"};
     t.PassWordProtected = {"", "This radio is protected by a programming password.",
                            "此对讲机设有编程密码保护。"};

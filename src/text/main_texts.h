@@ -19,6 +19,7 @@ struct MainTexts {
     TextTable PassWordShow, PassWordProtected;
     TextTable SetLanguageCaption, LanguageSelectLabel;
     TextTable FileNameLabel;
+    TextTable UnsavedChanges; // the status bar, after the file name
     TextTable AboutCaption, AboutVersion, AboutDescription, AboutModel, AboutDisclaimer,
         AboutSysInfo, SysInfoUnavailable;
 

@@ -193,7 +193,7 @@ void frmMain::buildWindow() {
     Picture1->setMinimumWidth(fontMetrics().averageCharWidth() * 12);
     setCentralWidget(CommandMove);
 
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 5; ++i) {
         panels_[i] = new QLabel;
         panels_[i]->setObjectName(QStringLiteral("sbStatusBar_Panel%1").arg(i + 1));
         statusBar()->addWidget(panels_[i], i == 0 ? 1 : 0);
@@ -233,7 +233,7 @@ QAction* frmMain::toolButton(const QString& key) const {
 }
 
 QLabel* frmMain::statusPanel(int n) const {
-    return n >= 1 && n <= 4 ? panels_[n - 1] : nullptr;
+    return n >= 1 && n <= 5 ? panels_[n - 1] : nullptr;
 }
 
 void frmMain::applyVisibility() {
@@ -411,6 +411,7 @@ void frmMain::OpenEditorWindow(const QString& name) {
 void frmMain::showTitle() {
     setWindowTitle(q(MainWindowTitle(ctx_)) + QStringLiteral("[*]"));
     setWindowModified(!IsUnchanged(ctx_.doc));
+    panels_[4]->setText(q(DocumentStatusText(ctx_)));
 }
 
 void frmMain::updateTitleAndStatus() {

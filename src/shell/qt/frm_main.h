@@ -112,7 +112,7 @@ class frmMain : public QMainWindow, public EditorHost {
     QLabel* Label1 = nullptr;
     QTreeWidget* TreeView1 = nullptr;
     QToolBar* tbToolBar = nullptr;
-    QLabel* panels_[4] = {}; // the last: how the last transfer ended
+    QLabel* panels_[5] = {}; // 4: how the last transfer ended, 5: the document
     QPointer<ProgressForm> progress_;
     std::unique_ptr<ReplyTimer> replyTimer_;
     std::unique_ptr<ReplyTimer> writeStartTimer_;

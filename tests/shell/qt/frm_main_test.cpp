@@ -235,6 +235,8 @@ TEST(MainWindow, SaveOpenAndExitWithTheQuestionsAnswered) {
     EXPECT_EQ(Text(b.window->windowTitle()), "Orvik[Orvik:400 - 480 MHz][File Name:site.dat][*]");
     EXPECT_TRUE(IsUnchanged(b.ctx.doc));
 
+    EXPECT_EQ(Text(b.window->statusPanel(5)->text()), "site.dat");
+
     b.ctx.doc.working.MessageLine1.set("CHANGED");
     b.app.prompter.answers = {Answer::No};
     b.app.prompter.openNames = {file};
