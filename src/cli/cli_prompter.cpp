@@ -1,8 +1,5 @@
 #include "cli/cli_prompter.h"
 
-#include "app/app_context.h"
-#include "app/texts.h"
-
 #include <algorithm>
 
 namespace orvik {
@@ -36,16 +33,6 @@ Answer CliPrompter::message(const std::string& text, Icon, Buttons buttons, cons
         held_.push_back(shown);
         return Answer::Ok;
     }
-    const bool retryQuestion =
-        ctx_ && text == ctx_->tr(ctx_->texts.msg.CheckConnection) && buttons == Buttons::OkCancel;
-    if (retryQuestion) {
-        terminal_.print(shown);
-        if (retriesLeft_ > 0) {
-            --retriesLeft_;
-            return Answer::Ok;
-        }
-        return Answer::Cancel;
-    }
     switch (buttons) {
     case Buttons::Ok:
         terminal_.print(shown);
@@ -59,6 +46,13 @@ Answer CliPrompter::message(const std::string& text, Icon, Buttons buttons, cons
     case Buttons::YesNoCancel:
         terminal_.print(shown);
         return Answer::Cancel;
+    case Buttons::RetryCancel:
+        // --retries says how often a lost connection is tried again.
+        terminal_.print(shown);
+        if (retriesLeft_ <= 0)
+            return Answer::Cancel;
+        --retriesLeft_;
+        return Answer::Retry;
     }
     return Answer::Cancel;
 }

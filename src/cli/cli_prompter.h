@@ -10,10 +10,8 @@
 
 namespace orvik {
 
-struct AppContext;
-
 // Questions on the command line: the confirmation takes --yes or asks on the terminal, the
-// retry question says OK while restarts are left, the version question says No, and the
+// retry question says Retry while restarts are left, the version question says No, and the
 // password window becomes a prompt (Cancel without a terminal).
 class CliPrompter : public Prompter {
   public:
@@ -24,9 +22,6 @@ class CliPrompter : public Prompter {
     };
 
     CliPrompter(bool yes, int retries, Terminal terminal);
-    // The context whose language and texts the questions are recognised by.
-    void attach(const AppContext& ctx) { ctx_ = &ctx; }
-
     // A message with this text is kept back rather than printed, until taken.
     void holdBack(std::string text) { heldTexts_.push_back(std::move(text)); }
     std::vector<std::string> takeHeldBack() { return std::exchange(held_, {}); }
@@ -43,7 +38,6 @@ class CliPrompter : public Prompter {
   private:
     bool confirm(const std::string& question);
 
-    const AppContext* ctx_ = nullptr;
     bool yes_;
     int retriesLeft_;
     Terminal terminal_;

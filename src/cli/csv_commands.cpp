@@ -7,6 +7,7 @@
 #include "exchange/csv_frequency.h"
 #include "exchange/stock_lists.h"
 #include "files/data_file.h"
+#include "text/fill_in.h"
 
 #include <algorithm>
 #include <cstdio>

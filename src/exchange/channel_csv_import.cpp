@@ -11,6 +11,7 @@
 #include "exchange/csv_scope.h"
 #include "exchange/csv_text.h"
 #include "exchange/csv_texts.h"
+#include "text/fill_in.h"
 
 #include <algorithm>
 #include <map>

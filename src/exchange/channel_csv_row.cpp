@@ -5,6 +5,7 @@
 #include "exchange/csv_frequency.h"
 #include "exchange/csv_scope.h"
 #include "exchange/csv_texts.h"
+#include "text/fill_in.h"
 
 #include <algorithm>
 #include <cctype>

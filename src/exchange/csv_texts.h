@@ -38,7 +38,4 @@ struct CsvTexts {
 
 void LoadCsvTexts(CsvTexts& t);
 
-// `text` with %1, %2, ... replaced by `values` in turn.
-std::string FillIn(const std::string& text, const std::vector<std::string>& values);
-
 } // namespace orvik

@@ -2,9 +2,11 @@
 
 #include "codeplug/codeplug_layout.h"
 #include "codeplug/models.h"
+#include "files/file_cause.h"
 #include "files/file_scope.h"
 #include "files/versions.h"
 #include "platform/file_io.h"
+#include "text/fill_in.h"
 #include "text/message_texts.h"
 
 #include <optional>
@@ -15,6 +17,11 @@ namespace orvik {
 namespace {
 
 enum class LoadError { Missing, Unreadable, WrongSize, Corrupt };
+
+struct LoadFailure {
+    LoadError error;
+    std::uintmax_t size = 0; // of a file of the wrong size
+};
 
 struct LoadedFile {
     CodePlug plug;
@@ -30,28 +37,49 @@ CompanionSettings readCompanion(const std::filesystem::path& dataFile) {
 }
 
 // The file is read and checked aside, so a refused file never touches the document.
-std::variant<LoadedFile, LoadError> readDataFile(const std::filesystem::path& path) {
+std::variant<LoadedFile, LoadFailure> readDataFile(const std::filesystem::path& path) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec))
-        return LoadError::Missing;
+        return LoadFailure{LoadError::Missing};
     const auto bytes = ReadFileBytes(path, kCodePlugFileSize);
     if (!bytes)
-        return LoadError::Unreadable;
-    if (bytes->size() != kCodePlugFileSize)
-        return LoadError::WrongSize;
+        return LoadFailure{LoadError::Unreadable};
+    if (bytes->size() != kCodePlugFileSize) {
+        // The read stops one byte past the size; the file may be far longer.
+        const auto size = std::filesystem::file_size(path, ec);
+        return LoadFailure{LoadError::WrongSize, ec ? bytes->size() : size};
+    }
     LoadedFile f{DeserializeCodePlug(
                      std::span<const uint8_t, kCodePlugFileSize>(bytes->data(), kCodePlugFileSize)),
                  readCompanion(path), path};
     if (CodePlugDefect(f.plug))
-        return LoadError::Corrupt;
+        return LoadFailure{LoadError::Corrupt};
     return f;
 }
 
-void reportLoadError(const FileScope& ctx, LoadError e) {
-    if (e == LoadError::WrongSize)
-        ctx.say(ctx.msg.FileVersionError, Icon::Warning);
-    else
-        ctx.say(ctx.msg.FileError, Icon::Warning);
+// The message's first line is the one the program always gave; the second names the file
+// and what is wrong with it.
+void reportLoadError(const FileScope& ctx, const std::filesystem::path& path,
+                     const LoadFailure& f) {
+    const auto& msg = ctx.msg;
+    std::string cause;
+    switch (f.error) {
+    case LoadError::Missing:
+        cause = FileCause(ctx, path, std::make_error_code(std::errc::no_such_file_or_directory));
+        break;
+    case LoadError::Unreadable:
+        cause = FileCause(ctx, path, ReadFailure(path));
+        break;
+    case LoadError::WrongSize:
+        cause = FillIn(ctx.tr(msg.FileWrongSize),
+                       {path.string(), std::to_string(f.size), std::to_string(kCodePlugFileSize)});
+        break;
+    case LoadError::Corrupt:
+        cause = FillIn(ctx.tr(msg.FileDamaged), {path.string()});
+        break;
+    }
+    const auto& first = f.error == LoadError::WrongSize ? msg.FileVersionError : msg.FileError;
+    ctx.services.prompter.message(ctx.tr(first) + "\r\n" + cause, Icon::Warning, Buttons::Ok);
 }
 
 // Saved copy first, then the working copy follows it, then the globals follow the record.
@@ -75,9 +103,9 @@ void finishLoad(const FileScope& ctx, const LoadedFile& f) {
 
 bool loadTemplateFile(const FileScope& ctx, const std::filesystem::path& path, bool fallback) {
     auto result = readDataFile(path);
-    if (auto* e = std::get_if<LoadError>(&result)) {
-        if (*e == LoadError::WrongSize || *e == LoadError::Corrupt)
-            reportLoadError(ctx, *e);
+    if (auto* e = std::get_if<LoadFailure>(&result)) {
+        if (e->error == LoadError::WrongSize || e->error == LoadError::Corrupt)
+            reportLoadError(ctx, path, *e);
         return false;
     }
     auto& f = std::get<LoadedFile>(result);
@@ -99,13 +127,33 @@ bool namesCollide(const std::vector<std::filesystem::path>& names) {
     return false;
 }
 
-std::string writeFiles(const Document& doc, const std::filesystem::path& path) {
+// Why a save failed: in the system's words for the caller, and for the user in theirs.
+struct SaveFailure {
+    std::string why;
+    std::string cause;
+};
+
+// The file the error is about: a folder where a file should be is found by name, any
+// other error is the data file's.
+std::filesystem::path failedFile(const std::vector<std::filesystem::path>& names,
+                                 std::error_code e) {
+    std::error_code ec;
+    if (e == std::errc::is_a_directory)
+        for (const auto& name : names)
+            if (std::filesystem::is_directory(name, ec))
+                return name;
+    return names.front();
+}
+
+std::optional<SaveFailure> writeFiles(const FileScope& ctx, const Document& doc,
+                                      const std::filesystem::path& path) {
     const FactoryTestData& factory = doc.factory;
     std::vector<std::filesystem::path> names{path, CompanionPath(path)};
     if (factory.TestModeEnabled)
         names.push_back(TedPath(path));
     if (namesCollide(names))
-        return "its companion file would be the data file itself";
+        return SaveFailure{"its companion file would be the data file itself",
+                           FillIn(ctx.tr(ctx.msg.FileCompanionIsItself), {path.string()})};
     const auto plug = SerializeCodePlug(doc.saved);
     const auto companion = SerializeCompanion(doc.savedCompanion);
     const auto ted = TedFileBytes(factory.SavedTestData);
@@ -114,14 +162,14 @@ std::string writeFiles(const Document& doc, const std::filesystem::path& path) {
     if (withTed)
         files.push_back({names[2], ted});
     if (const auto e = WriteFilesTogether(files))
-        return e.message();
+        return SaveFailure{e.message(), FileCause(ctx, failedFile(names, e), e)};
     // Without test data of its own, a document leaves no .ted behind: one left from the file
     // it replaces would hand that file's calibration to this document when it is opened.
     if (factory.TestModeEnabled && !withTed) {
         std::error_code ec;
         std::filesystem::remove(names[2], ec);
     }
-    return {};
+    return std::nullopt;
 }
 
 } // namespace
@@ -147,8 +195,8 @@ std::string WriteDataFilePair(const CodePlug& plug, const CompanionSettings& com
 bool OpenDocument(const FileScope& ctx, const std::filesystem::path& path,
                   const std::function<void()>& show) {
     auto result = readDataFile(path);
-    if (auto* e = std::get_if<LoadError>(&result)) {
-        reportLoadError(ctx, *e);
+    if (auto* e = std::get_if<LoadFailure>(&result)) {
+        reportLoadError(ctx, path, *e);
         return false;
     }
     const auto& f = std::get<LoadedFile>(result);
@@ -183,13 +231,14 @@ bool SaveDocument(const FileScope& ctx, const std::filesystem::path& path, std::
         doc.factory.SavedTestDataValid = doc.factory.TestDataValid;
     }
 
-    if (const auto failure = writeFiles(doc, path); !failure.empty()) {
+    if (const auto failure = writeFiles(ctx, doc, path)) {
         doc.saved = previousSaved;
         doc.savedCompanion = previousCompanion;
         doc.factory = previousFactory;
         if (why)
-            *why = failure;
-        ctx.say(ctx.msg.FileError, Icon::Warning);
+            *why = failure->why;
+        ctx.services.prompter.message(ctx.tr(ctx.msg.FileError) + "\r\n" + failure->cause,
+                                      Icon::Warning, Buttons::Ok);
         return false;
     }
     doc.DocumentPath = path.string();

@@ -3,6 +3,7 @@
 #include "codeplug/models.h"
 #include "files/versions.h"
 #include "link/link_scope.h"
+#include "text/fill_in.h"
 #include "text/message_texts.h"
 
 namespace orvik {
@@ -38,7 +39,12 @@ bool ModelCheckPasses(const LinkScope& ctx, bool writing) {
         return false;
     }
     if (BandCodeOfLabel(ctx.model.BandText) != link.RadioBand && writing) {
-        ctx.say(ctx.msg.BandDifferent, Icon::Warning, Buttons::Ok);
+        // The question keeps its words, but only OK can answer it: the second line says
+        // why nothing was written.
+        const auto why = FillIn(ctx.tr(ctx.msg.BandDifferentWhy),
+                                {BandLabelOfCode(link.RadioBand), ctx.model.BandText});
+        ctx.services.prompter.message(ctx.tr(ctx.msg.BandDifferent) + "\r\n" + why, Icon::Warning,
+                                      Buttons::Ok);
         return false;
     }
     if (writing && link.RadioKilled) {

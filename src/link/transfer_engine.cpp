@@ -8,9 +8,11 @@
 #include "link/packets.h"
 #include "link/password.h"
 #include "link/radio_image_map.h"
+#include "text/fill_in.h"
 #include "text/message_texts.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace orvik {
 
@@ -104,14 +106,13 @@ void TransferEngine::startRead() {
         return;
     imageOnly_ = false;
     announce_ = true;
-    call(hooks_.closeEditors);
     status_.kind = kReadTransfer;
     status_.state = 0;
     if (!preparePort())
         return abandon();
     port_.close();
     if (ctx_.say(ctx_.msg.ReadConfirm, Icon::Question, Buttons::OkCancel) != Answer::Ok)
-        return abandon();
+        return abandon(TransferEnd::Cancelled);
     ResetTransferArea(ctx_.link.image);
     call(hooks_.openProgress, kReadTransfer);
     beginHandshake();
@@ -145,6 +146,7 @@ void TransferEngine::writeStartTimerExpired() {
         return;
     if (ctx_.doc.working.ChannelCount <= 0) {
         ctx_.say(ctx_.msg.OneChannelNeeded, Icon::Warning, Buttons::Ok);
+        lastEnd_ = TransferEnd::Failed;
         return call(hooks_.finished, false);
     }
     status_.kind = kWriteTransfer;
@@ -153,7 +155,7 @@ void TransferEngine::writeStartTimerExpired() {
         return abandon();
     if (ctx_.say(ctx_.msg.WriteConfirm, Icon::Question, Buttons::OkCancel) != Answer::Ok) {
         port_.close();
-        return abandon();
+        return abandon(TransferEnd::Cancelled);
     }
     ResetTransferArea(ctx_.link.image);
     EncodeWorkingIntoImage(ctx_);
@@ -173,9 +175,30 @@ void TransferEngine::startRadioInfo(bool clearImage) {
     beginHandshake();
 }
 
-void TransferEngine::abandon() {
+void TransferEngine::abandon(TransferEnd why) {
+    lastEnd_ = why;
     goIdle();
     call(hooks_.finished, false);
+}
+
+void TransferEngine::cancel() {
+    if (writeStartTimer_.isActive() && status_.kind == kNoTransfer) {
+        writeStartTimer_.stop();
+        lastEnd_ = TransferEnd::Cancelled;
+        return call(hooks_.finished, false);
+    }
+    if (status_.kind == kNoTransfer || cancelling_)
+        return;
+    cancelling_ = true;
+    call(hooks_.note, "cancel asked for at state " + std::to_string(status_.state));
+}
+
+// The reply to what was in flight has come (or never will): the radio is told to leave
+// program mode, whatever the machine was about to do next.
+void TransferEngine::leaveCancelled() {
+    stoppedEarly_ = true;
+    send(pk::Leave(), 1);
+    status_.state = kLeavingState;
 }
 
 void TransferEngine::goIdle() {
@@ -206,14 +229,8 @@ bool TransferEngine::openPort() {
                               : error.kind == PortError::Kind::Busy       ? msg.PortBusy
                               : error.kind == PortError::Kind::Permission ? msg.PortDenied
                                                                           : msg.PortOtherError;
-    std::string line = ctx_.tr(reason);
-    const auto fill = [&line](const char* marker, const std::string& with) {
-        if (const auto at = line.find(marker); at != std::string::npos)
-            line.replace(at, 2, with);
-    };
-    fill("%2", error.text);
-    fill("%1", ctx_.settings.CommPort);
-    std::string text = ctx_.tr(msg.CannotOpenPort) + "\r\n" + line;
+    std::string text = ctx_.tr(msg.CannotOpenPort) + "\r\n" +
+                       FillIn(ctx_.tr(reason), {ctx_.settings.CommPort, error.text});
     if (error.kind == PortError::Kind::Permission)
         text += "\r\n" + ctx_.tr(msg.PortPermissionHint);
     ctx_.services.prompter.message(text, Icon::Error, Buttons::Ok);
@@ -264,6 +281,8 @@ void TransferEngine::received() {
     call(hooks_.trace, false, std::span<const uint8_t>(bytes));
     if (!status_.armed || status_.kind == kNoTransfer)
         return;
+    if (cancelling_ && status_.state != kLeavingState)
+        return leaveCancelled();
     // The frame is what was asked for; anything after it is noise and goes.
     const auto length = std::min<std::size_t>(bytes.size(), expectedLength_);
     recognise(std::span<const uint8_t>(bytes.data(), length));
@@ -492,7 +511,10 @@ void TransferEngine::passwordReply(std::span<const uint8_t> frame) {
     }
     if (PasswordMatches(frame, link.EnteredPassword))
         return restart();
-    ctx_.services.prompter.message("PassWord Failure!", Icon::None, Buttons::Ok);
+    // Trying again runs the transfer from its start, so the radio asks for the password anew.
+    if (ctx_.services.prompter.message("PassWord Failure!", Icon::None, Buttons::RetryCancel) ==
+        Answer::Retry)
+        return restart();
     end(false);
 }
 
@@ -505,15 +527,12 @@ void TransferEngine::timedOut() {
     const int s = status_.state;
     if (s == kLeavingState)
         return end(true); // the radio need not acknowledge "leave"
+    if (cancelling_)
+        return leaveCancelled();
     if (s == 1 && handshakeTries_ <= 1) {
         ++handshakeTries_;
         status_.armed = true;
         return send(pk::Handshake(), 1);
-    }
-    if (kind == kInfoTransfer && s != 4) {
-        status_.armed = false;
-        ctx_.say(ctx_.msg.CheckConnection, Icon::Question, Buttons::Ok);
-        return end(false);
     }
     askRetry();
 }
@@ -521,7 +540,7 @@ void TransferEngine::timedOut() {
 void TransferEngine::askRetry() {
     status_.armed = false;
     replyTimer_.stop();
-    if (ctx_.say(ctx_.msg.CheckConnection, Icon::Question, Buttons::OkCancel) == Answer::Ok)
+    if (ctx_.say(ctx_.msg.CheckConnection, Icon::Question, Buttons::RetryCancel) == Answer::Retry)
         restart();
     else
         end(false);
@@ -531,6 +550,14 @@ void TransferEngine::askRetry() {
 
 void TransferEngine::end(bool success) {
     const int kind = status_.kind;
+    // A write whose every block went out before the cancel took effect is complete; a
+    // cancelled read keeps nothing it received.
+    const bool asked = std::exchange(cancelling_, false);
+    const bool cancelled = std::exchange(stoppedEarly_, false) || (asked && kind != kWriteTransfer);
+    success = success && !cancelled;
+    lastEnd_ = success     ? TransferEnd::Completed
+               : cancelled ? TransferEnd::Cancelled
+                           : TransferEnd::Failed;
     port_.close();
     handshakeTries_ = 0;
     status_.armed = false;
@@ -560,7 +587,8 @@ void TransferEngine::end(bool success) {
         if (announce_)
             ctx_.say(ctx_.msg.WriteCompleted, Icon::Information, Buttons::Ok);
     } else if (kind == kWriteTransfer && radioChanged_) {
-        ctx_.say(ctx_.msg.WriteIncomplete, Icon::Warning, Buttons::Ok);
+        ctx_.say(cancelled ? ctx_.msg.WriteCancelled : ctx_.msg.WriteIncomplete, Icon::Warning,
+                 Buttons::Ok);
     }
     call(hooks_.finished, success);
 }

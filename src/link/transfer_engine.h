@@ -31,6 +31,9 @@ struct TransferStatus {
     bool armed = false;   // replies from the port are taken
 };
 
+// How the last transfer ended, for the status bar and the callers that act on it.
+enum class TransferEnd { None, Completed, Cancelled, Failed };
+
 // What the windows (or the command line) do around a transfer. Every hook may be empty.
 struct TransferHooks {
     std::function<void()> closeEditors;
@@ -69,8 +72,16 @@ class TransferEngine {
     // `clearImage` is the variant that first fills image bytes 0..511 with 0xFF.
     void startRadioInfo(bool clearImage);
 
+    // Stops the running transfer at the next safe point: a read stops at once and changes
+    // nothing; a write stops after the block in flight and still sends the leave command,
+    // so the radio does not stay in program mode. Does nothing when idle.
+    void cancel();
+
     bool busy() const;
     const TransferStatus& status() const { return status_; }
+    TransferEnd lastEnd() const { return lastEnd_; }
+    // The last write ended with the radio holding part of the new document.
+    bool lastWriteIncomplete() const { return lastEnd_ != TransferEnd::Completed && radioChanged_; }
 
   private:
     void writeStartTimerExpired();
@@ -88,7 +99,7 @@ class TransferEngine {
     void advanceWrite(Frame frame);
     void advanceInfo(Frame frame);
     void passwordReply(std::span<const uint8_t> frame);
-    void abandon();
+    void abandon(TransferEnd why = TransferEnd::Failed);
     bool openPort();
     void startWalk();
     void readNextBlock();
@@ -99,6 +110,7 @@ class TransferEngine {
     void askRetry();
     void restart();
     void end(bool success);
+    void leaveCancelled();
     void goIdle();
 
     LinkScope ctx_;
@@ -113,6 +125,9 @@ class TransferEngine {
     bool radioChanged_ = false; // a write has sent something the radio keeps
     bool imageOnly_ = false;    // the read fills the image and nothing else
     bool announce_ = true;      // the completion message is the engine's to give
+    bool cancelling_ = false;   // the user asked to stop; the next reply ends the transfer
+    bool stoppedEarly_ = false; // the leave went out in place of the next step
+    TransferEnd lastEnd_ = TransferEnd::None;
     // The radio's test block, kept aside until the read has replaced the document.
     std::optional<TestItems> readTestData_;
 };

@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
     orvik::UseSystemDates(ctx.services);
     prompter.setTexts(ctx.lang, ctx.texts.msg);
     prompter.setPasswordWindow([&ctx](const std::string& current, QWidget* parent) {
-        return orvik::FrmPassWord::Ask(ctx, current, parent);
+        return orvik::FrmPassWord::Ask(ctx, current, true, parent);
     });
 
     std::unique_ptr<orvik::frmMain> window;

@@ -144,7 +144,6 @@ int main(int argc, char** argv) {
     orvik::QtReleaseLauncher launcher;
     orvik::AppContext ctx(folder, {prompter, launcher, orvik::AvailablePortNames});
     orvik::UseSystemDates(ctx.services);
-    prompter.attach(ctx);
     const bool lookOnly = opts.command == orvik::CliOptions::Command::Show ||
                           opts.command == orvik::CliOptions::Command::Print ||
                           opts.command == orvik::CliOptions::Command::Diff ||

@@ -6,8 +6,8 @@
 namespace orvik {
 
 enum class Icon { None, Information, Warning, Question, Error };
-enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
-enum class Answer { Ok, Cancel, Yes, No };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+enum class Answer { Ok, Cancel, Yes, No, Retry };
 
 // Every message box, question and file dialog the core needs. The program shows Qt
 // dialogs; tests script the answers and read back what was shown.

@@ -4,6 +4,7 @@
 #include "app/texts.h"
 #include "exchange/channel_csv_file.h"
 #include "exchange/channel_csv_import.h"
+#include "text/fill_in.h"
 
 #include <algorithm>
 #include <filesystem>

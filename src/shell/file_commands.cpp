@@ -6,10 +6,6 @@
 
 namespace orvik {
 
-bool ConfirmNewDocument(AppContext& ctx) {
-    return ctx.say(ctx.texts.msg.AllDataCleared, Icon::Warning, Buttons::OkCancel) == Answer::Ok;
-}
-
 // An untitled document is saved through Save As: a document never lands in a "new.dat"
 // in whatever folder happens to be current.
 bool OfferToSaveChanges(AppContext& ctx) {
@@ -23,6 +19,11 @@ bool OfferToSaveChanges(AppContext& ctx) {
     default:
         return false;
     }
+}
+
+bool ConfirmNewDocument(AppContext& ctx) {
+    return OfferToSaveChanges(ctx) &&
+           ctx.say(ctx.texts.msg.AllDataCleared, Icon::Warning, Buttons::OkCancel) == Answer::Ok;
 }
 
 namespace {

@@ -10,7 +10,8 @@ struct AppContext;
 // The File menu's decisions, apart from any window: what to ask, and when the document
 // changes. The window passes what it must do around them.
 
-// File New with its question; true when the user agreed (the window then starts anew).
+// File New with its questions: the offer to save a modified document, then whether to clear
+// everything; true when the user agreed (the window then starts anew).
 bool ConfirmNewDocument(AppContext& ctx);
 
 // Offers to save a modified document. False when the user cancelled, or chose to save and

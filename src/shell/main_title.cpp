@@ -2,15 +2,28 @@
 
 #include "app/app_context.h"
 #include "app/texts.h"
+#include "files/data_file.h"
+#include "text/fill_in.h"
 
 namespace orvik {
+namespace {
 
-std::string MainWindowTitle(const AppContext& ctx) {
+std::string fileName(const AppContext& ctx) {
     const auto& path = ctx.doc.DocumentPath;
     const auto slash = path.find_last_of("/\\");
-    const auto name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+} // namespace
+
+std::string MainWindowTitle(const AppContext& ctx) {
     return "Orvik[" + ctx.model.ModelNameText + ":" + ctx.model.BandText + "][" +
-           ctx.tr(ctx.texts.main.FileNameLabel) + ":" + name + "]";
+           ctx.tr(ctx.texts.main.FileNameLabel) + ":" + fileName(ctx) + "]";
+}
+
+std::string DocumentStatusText(const AppContext& ctx) {
+    return IsUnchanged(ctx.doc) ? fileName(ctx)
+                                : FillIn(ctx.tr(ctx.texts.main.UnsavedChanges), {fileName(ctx)});
 }
 
 std::string ModelStatusText(const AppContext& ctx) {

@@ -3,18 +3,12 @@
 #include "app/app_context.h"
 #include "app/texts.h"
 #include "files/document_diff.h"
+#include "text/fill_in.h"
 
 #include <cctype>
 
 namespace orvik {
 namespace {
-
-std::string fillIn(std::string text, const std::string& first, const std::string& second) {
-    for (const auto& [mark, value] : {std::pair{"%1", first}, std::pair{"%2", second}})
-        if (const auto at = text.find(mark); at != std::string::npos)
-            text.replace(at, 2, value);
-    return text;
-}
 
 std::string nameIn(AppContext& ctx, int language, const DocumentState& before,
                    const DocumentState& after) {
@@ -36,7 +30,8 @@ std::string nameIn(AppContext& ctx, int language, const DocumentState& before,
         name.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(name.front())));
     if (fields.size() == 1)
         return name;
-    return fillIn(Tr(lang, ctx.texts.main.StepMoreFields), name, std::to_string(fields.size() - 1));
+    return FillIn(Tr(lang, ctx.texts.main.StepMoreFields),
+                  {name, std::to_string(fields.size() - 1)});
 }
 
 } // namespace

@@ -12,6 +12,10 @@ void loadShellTexts(MainTexts& t) {
     t.CommPortLabel = {"", "Comm Port", "串口"};
     t.PassWordCaption = {"", "Program PassWord", "编程密码"};
     t.PassWordLabel = {"", "PassWord", "密码"};
+    t.UnsavedChanges = {"", "%1: unsaved changes", "%1：有未保存的修改"};
+    t.PassWordShow = {"", "&Show", "显示(&S)"};
+    t.PassWordProtected = {"", "This radio is protected by a programming password.",
+                           "此对讲机设有编程密码保护。"};
     t.SetLanguageCaption = {"", "Set Language", "语言设置"};
     t.LanguageSelectLabel = {"", "Language Select", "语言选择"};
     t.FileNameLabel = {"", "File Name", "文件名"};

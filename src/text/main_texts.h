@@ -15,8 +15,11 @@ struct MainTexts {
     TextTable PortLabel;
     TextTable CommPortCaption, CommPortLabel;
     TextTable PassWordCaption, PassWordLabel;
+    // The Show toggle, and the line the window adds when a radio asks for the password.
+    TextTable PassWordShow, PassWordProtected;
     TextTable SetLanguageCaption, LanguageSelectLabel;
     TextTable FileNameLabel;
+    TextTable UnsavedChanges; // the status bar, after the file name
     TextTable AboutCaption, AboutVersion, AboutDescription, AboutModel, AboutDisclaimer,
         AboutSysInfo, SysInfoUnavailable;
 

@@ -129,7 +129,6 @@ class CliQuestions : public ::testing::Test {
                            return typed;
                        },
                        [this](const std::string& t) { printed.push_back(t); }});
-        p.attach(app.ctx);
         return p;
     }
     std::string text(const TextTable& t) { return app.ctx.tr(t); }
@@ -154,9 +153,9 @@ TEST_F(CliQuestions, ConfirmationTakesYesOrTheTerminal) {
 TEST_F(CliQuestions, RetriesAreUsedUpThenCancelled) {
     auto p = prompter(true, 2, false);
     const auto retry = text(app.ctx.texts.msg.CheckConnection);
-    EXPECT_EQ(p.message(retry, Icon::Question, Buttons::OkCancel), Answer::Ok);
-    EXPECT_EQ(p.message(retry, Icon::Question, Buttons::OkCancel), Answer::Ok);
-    EXPECT_EQ(p.message(retry, Icon::Question, Buttons::OkCancel), Answer::Cancel);
+    EXPECT_EQ(p.message(retry, Icon::Question, Buttons::RetryCancel), Answer::Retry);
+    EXPECT_EQ(p.message(retry, Icon::Question, Buttons::RetryCancel), Answer::Retry);
+    EXPECT_EQ(p.message(retry, Icon::Question, Buttons::RetryCancel), Answer::Cancel);
     EXPECT_EQ(printed.size(), 3u);
 }
 

@@ -358,7 +358,9 @@ TEST_F(CliRadio, DiffListsWhatDiffersAndSaysSoInItsStatus) {
     const Case cases[] = {
         {{"diff", a, a}, 0, ""},
         {{"diff", a, b}, 1, "channel 2 RX 440.00000 -> 440.62500\nmessage line 1 FIELD -> OTHER\n"},
-        {{"diff", a, path("missing.dat").string()}, 1, "file error.\n"},
+        {{"diff", a, path("missing.dat").string()},
+         1,
+         "file error.\n" + path("missing.dat").string() + ": no such file.\n"},
         {{"diff", a}, 2, ""},
     };
     for (const auto& c : cases) {

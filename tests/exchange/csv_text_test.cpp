@@ -80,10 +80,5 @@ TEST(CsvText, WritesQuotesOnlyWhereNeededAndReadsItsOwnLinesBack) {
     EXPECT_EQ(read(line + line).fields, (std::vector<Fields>{fields, fields}));
 }
 
-TEST(CsvText, FillInReplacesEachMarkerOnce) {
-    EXPECT_EQ(FillIn("Line %1: %2", {"7", "value %1"}), "Line 7: value %1");
-    EXPECT_EQ(FillIn("%2 before %1, 100%", {"a", "b"}), "b before a, 100%");
-}
-
 } // namespace
 } // namespace orvik

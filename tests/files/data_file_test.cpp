@@ -101,7 +101,7 @@ TEST_F(DataFile, RefusedFilesLeaveTheDocumentAlone) {
         const auto path = fresh.root.path() / "bad.dat";
         WriteBytes(path, c.bytes);
         EXPECT_FALSE(OpenDocument(fctx, path)) << c.name;
-        EXPECT_EQ(fresh.prompter.shown, std::vector<std::string>{c.message}) << c.name;
+        EXPECT_EQ(fresh.prompter.firstLines(), std::vector<std::string>{c.message}) << c.name;
         EXPECT_EQ(fctx.doc.working, before.working) << c.name;
         EXPECT_EQ(fctx.doc.saved, before.saved) << c.name;
         EXPECT_EQ(fctx.doc.DocumentPath, before.DocumentPath) << c.name;
@@ -111,7 +111,7 @@ TEST_F(DataFile, RefusedFilesLeaveTheDocumentAlone) {
 
 TEST_F(DataFile, MissingFileIsAFileError) {
     EXPECT_FALSE(OpenDocument(ctx, file("nowhere.dat")));
-    EXPECT_EQ(app.prompter.shown, std::vector<std::string>{"file error."});
+    EXPECT_EQ(app.prompter.firstLines(), std::vector<std::string>{"file error."});
 }
 
 TEST_F(DataFile, SaveOverALongerFileLeavesExactly2019Bytes) {
@@ -133,7 +133,7 @@ TEST_F(DataFile, FailedSaveKeepsThePreviousFileAndTheModifiedState) {
     ASSERT_FALSE(IsUnchanged(ctx.doc));
 
     EXPECT_FALSE(test::SaveWithFullDisk(ctx, target));
-    EXPECT_EQ(app.prompter.shown, std::vector<std::string>{"file error."});
+    EXPECT_EQ(app.prompter.firstLines(), std::vector<std::string>{"file error."});
     EXPECT_EQ(test::FileBytes(target), before);
     EXPECT_FALSE(IsUnchanged(ctx.doc));
     EXPECT_TRUE(ctx.doc.DocumentUntitled);

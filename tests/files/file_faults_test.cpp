@@ -104,7 +104,7 @@ TEST(FileFaults, RefusedSavesChangeNothingOnDisk) {
             EXPECT_TRUE(IsUnchanged(app.ctx.doc)) << c.name;
             continue;
         }
-        EXPECT_EQ(app.prompter.shown, std::vector<std::string>{"file error."}) << c.name;
+        EXPECT_EQ(app.prompter.firstLines(), std::vector<std::string>{"file error."}) << c.name;
         EXPECT_FALSE(why.empty()) << c.name;
         EXPECT_EQ(namesIn(folder), names) << c.name;
         EXPECT_EQ(FileBytes(folder / "a.dat"), data) << c.name;
@@ -122,7 +122,7 @@ TEST(FileFaults, FullDiskChangesNothingOnDisk) {
     const auto data = FileBytes(target);
     app.ctx.doc.working.MessageLine1.set("CHANGED");
     EXPECT_FALSE(test::SaveWithFullDisk(app.ctx, target));
-    EXPECT_EQ(app.prompter.shown, std::vector<std::string>{"file error."});
+    EXPECT_EQ(app.prompter.firstLines(), std::vector<std::string>{"file error."});
     EXPECT_EQ(namesIn(app.root.path()), before);
     EXPECT_EQ(FileBytes(target), data);
 }
@@ -167,13 +167,13 @@ TEST(FileFaults, OpensOfWhatIsNoDataFile) {
         const bool opened = OpenDocument(app.ctx, data);
         EXPECT_EQ(opened, c.message == nullptr) << c.name;
         if (c.message)
-            EXPECT_EQ(app.prompter.shown, std::vector<std::string>{c.message}) << c.name;
+            EXPECT_EQ(app.prompter.firstLines(), std::vector<std::string>{c.message}) << c.name;
         else
             EXPECT_EQ(app.ctx.doc.workingCompanion, CompanionSettings{}) << c.name;
     }
     TestApp app;
     EXPECT_FALSE(OpenDocument(app.ctx, "/dev/zero"));
-    EXPECT_EQ(app.prompter.shown, std::vector<std::string>{"file error."});
+    EXPECT_EQ(app.prompter.firstLines(), std::vector<std::string>{"file error."});
 }
 
 // Saves killed at random moments: the pair left behind always opens, and the next save

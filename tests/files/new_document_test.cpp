@@ -87,7 +87,7 @@ TEST(NewDocument, BrokenTemplatesAreReportedAndDefaultsKept) {
         std::filesystem::create_directories(app.bin() / "Init");
         test::WriteBytes(app.bin() / "Init" / "RM40A_2.dat", bytes);
         NewDocument(app.ctx);
-        EXPECT_EQ(app.prompter.shown, std::vector<std::string>{message});
+        EXPECT_EQ(app.prompter.firstLines(), std::vector<std::string>{message});
         EXPECT_EQ(app.ctx.doc.working.ChannelCount, 0);
         EXPECT_EQ(app.ctx.doc.working.Options.TimeOutTimer, 4);
         EXPECT_TRUE(IsUnchanged(app.ctx.doc));

@@ -228,7 +228,7 @@ TEST(Transfer, FaultsEndInTheRetryQuestionAndTouchNothing) {
 TEST(Transfer, RetryStartsAgainFromTheHandshakeAndFinishes) {
     LinkBench b({}, Faults{.noReplyTo = 20});
     b.loadRadioWith(radioDocument());
-    b.app.prompter.answers = {Answer::Ok, Answer::Ok};
+    b.app.prompter.answers = {Answer::Ok, Answer::Retry};
     ASSERT_TRUE(b.read());
     EXPECT_EQ(b.radio.log().count(CommandKind::Handshake), 2u);
     EXPECT_EQ(b.ctx.doc.working.ChannelCount, 2);
@@ -248,22 +248,26 @@ TEST(WriteTransfer, AWriteThatStopsHalfWayIsAFailure) {
         EXPECT_NE(s, "Write Data Completed.");
 }
 
+// A wrong password ends in "PassWord Failure!" with Retry beside Cancel; Retry runs the read
+// again from the handshake and asks again.
 TEST(Password, WhenTheRadioHasOne) {
     struct Case {
         const char* name;
         const char* radioPassword; // nullptr: none set
         const char* enteredBefore;
         std::vector<std::optional<std::string>> typed;
+        std::vector<Answer> atFailure;
         bool succeeds;
         int handshakes;
     };
     const Case cases[] = {
-        {"none set", nullptr, "", {}, true, 1},
-        {"entered beforehand", "12", "12", {}, true, 1},
-        {"typed in the window", "12", "", {"12"}, true, 2},
-        {"trailing blanks typed", "12", "", {"12  "}, true, 2},
-        {"wrong", "12", "", {"120"}, false, 1},
-        {"cancelled", "12", "", {std::nullopt}, false, 1},
+        {"none set", nullptr, "", {}, {}, true, 1},
+        {"entered beforehand", "12", "12", {}, {}, true, 1},
+        {"typed in the window", "12", "", {"12"}, {}, true, 2},
+        {"trailing blanks typed", "12", "", {"12  "}, {}, true, 2},
+        {"wrong", "12", "", {"120"}, {Answer::Cancel}, false, 1},
+        {"cancelled", "12", "", {std::nullopt}, {Answer::Cancel}, false, 1},
+        {"wrong, then right", "12", "", {"120", "12"}, {Answer::Retry}, true, 3},
     };
     for (const auto& c : cases) {
         LinkBench b;
@@ -272,15 +276,25 @@ TEST(Password, WhenTheRadioHasOne) {
             b.radio.setPassword(c.radioPassword);
         b.ctx.link.EnteredPassword = c.enteredBefore;
         b.app.prompter.passwords = {c.typed.begin(), c.typed.end()};
+        b.app.prompter.answers = {Answer::Ok};
+        b.app.prompter.answers.insert(b.app.prompter.answers.end(), c.atFailure.begin(),
+                                      c.atFailure.end());
         const auto before = b.ctx.doc.working;
         EXPECT_EQ(b.read(), c.succeeds) << c.name;
-        const bool windowShown = std::count(b.app.prompter.shown.begin(),
-                                            b.app.prompter.shown.end(), "<password window>") > 0;
-        EXPECT_EQ(windowShown, !c.typed.empty()) << c.name;
+        const auto windows = std::count(b.app.prompter.shown.begin(), b.app.prompter.shown.end(),
+                                        "<password window>");
+        EXPECT_EQ(windows, static_cast<long>(c.typed.size())) << c.name;
         EXPECT_EQ(static_cast<int>(b.radio.log().count(CommandKind::Handshake)), c.handshakes)
             << c.name;
+        const auto failure = std::find(b.app.prompter.shown.begin(), b.app.prompter.shown.end(),
+                                       "PassWord Failure!");
+        EXPECT_EQ(failure != b.app.prompter.shown.end(), !c.atFailure.empty()) << c.name;
+        if (failure != b.app.prompter.shown.end()) {
+            EXPECT_EQ(b.app.prompter.kinds[failure - b.app.prompter.shown.begin()].second,
+                      Buttons::RetryCancel)
+                << c.name;
+        }
         if (!c.succeeds) {
-            EXPECT_EQ(b.app.prompter.shown.back(), "PassWord Failure!") << c.name;
             EXPECT_EQ(b.ctx.doc.working, before) << c.name;
         }
     }
@@ -303,7 +317,12 @@ TEST(ModelCheck, WhatTheRadioIdentityAllows) {
          false,
          false,
          "Model type is wrong.\r\nPC is Orvik\r\nRadio is XR100"},
-        {"other band", {.band = 0}, true, false, "Frequency band is different,Overwrite?"},
+        {"other band",
+         {.band = 0},
+         true,
+         false,
+         "Frequency band is different,Overwrite?\r\nThe radio is 136 - 174 MHz, the document "
+         "400 - 480 MHz. Nothing was written."},
         {"killed", {.killed = true}, true, false, "Radio is killed,can't be written!"},
         {"stunned", {.stunned = true}, true, false, "Radio is fainted,can't be written!"},
     };
@@ -365,13 +384,14 @@ TEST(RadioInformation, ReadsTheInformationArea) {
     EXPECT_EQ(blocks, (std::vector<int>{432, 448, 464, 480}));
 }
 
-TEST(RadioInformation, SilenceEndsWithTheConnectionMessage) {
+TEST(RadioInformation, SilenceAsksToRetryAndCancelEnds) {
     LinkBench b({}, Faults{.noReplyTo = 2});
+    b.app.prompter.answers = {Answer::Cancel};
     b.engine.startRadioInfo(false);
     b.run();
     EXPECT_EQ(b.finished, false);
     EXPECT_EQ(b.app.prompter.shown, std::vector<std::string>{kRetry});
-    EXPECT_EQ(b.app.prompter.kinds[0].second, Buttons::Ok);
+    EXPECT_EQ(b.app.prompter.kinds[0].second, Buttons::RetryCancel);
 }
 
 TEST(FactoryTestData, ReadWithoutTestModeStillDecodesTheBlock) {
@@ -414,7 +434,7 @@ namespace {
 TEST(RadioInformation, RetryStartsAgainAtTheInformationArea) {
     // Handshake, identify, acknowledge, then the read of block 432 goes unanswered.
     test::LinkBench b({}, radiosim::Faults{.noReplyTo = 4});
-    b.app.prompter.answers = {Answer::Ok};
+    b.app.prompter.answers = {Answer::Retry};
     b.engine.startRadioInfo(true);
     b.run();
     ASSERT_EQ(b.finished, true);
@@ -424,6 +444,134 @@ TEST(RadioInformation, RetryStartsAgainAtTheInformationArea) {
             blocks.push_back(c.address);
     EXPECT_EQ(blocks, (std::vector<int>{432, 432, 448, 464, 480}));
     EXPECT_EQ(b.app.prompter.shown, std::vector<std::string>{"Check Connection. Retry or Cancel?"});
+}
+
+} // namespace
+} // namespace orvik
+
+namespace orvik {
+namespace {
+
+// Starts a read or a write, lets the radio answer one command at a time until `reached`
+// holds, cancels there and runs the transfer to its end.
+template <class Reached> void cancelWhen(test::LinkBench& b, bool write, Reached reached) {
+    b.finished.reset();
+    write ? b.engine.startWrite() : b.engine.startRead();
+    b.writeStartTimer.fire();
+    for (int guard = 0; guard < 10000 && !reached() && b.port.pending() > 0; ++guard)
+        b.port.deliver();
+    ASSERT_TRUE(reached());
+    b.engine.cancel();
+    b.run();
+}
+
+struct CancelCase {
+    const char* name;
+    int state;       // the engine's state when the user cancels
+    int blocks = -1; // or: once this many blocks have moved
+};
+
+// Whatever the read was doing, a cancel ends the conversation with "leave" and keeps
+// nothing the radio sent.
+TEST(CancelTransfer, ACancelledReadLeavesProgramModeAndChangesNothing) {
+    const CancelCase cases[] = {
+        {"handshake", 1},      {"identity", 2},    {"after identity", 31}, {"password", 32},
+        {"after password", 3}, {"first block", 4}, {"mid-way", 4, 20},     {"leaving", 69},
+    };
+    for (const auto& c : cases) {
+        test::LinkBench b;
+        b.loadRadioWith(radioDocument());
+        b.ctx.doc.working.MessageLine1.set("MINE");
+        const auto before = b.ctx.doc;
+        cancelWhen(b, false, [&] {
+            return b.engine.status().state == c.state &&
+                   (c.blocks < 0 ||
+                    b.radio.log().blocksRead() >= static_cast<std::size_t>(c.blocks));
+        });
+        EXPECT_EQ(b.finished, false) << c.name;
+        EXPECT_EQ(b.engine.lastEnd(), TransferEnd::Cancelled) << c.name;
+        EXPECT_EQ(b.ctx.doc.working, before.working) << c.name;
+        EXPECT_EQ(b.ctx.doc.DocumentPath, before.DocumentPath) << c.name;
+        EXPECT_EQ(b.documentReplaced, 0) << c.name;
+        EXPECT_EQ(b.radio.log().commands.back().kind, CommandKind::Leave) << c.name;
+        EXPECT_FALSE(b.radio.programming()) << c.name;
+        EXPECT_FALSE(b.port.isOpen()) << c.name;
+        EXPECT_EQ(b.progressClosed, 1) << c.name;
+        EXPECT_EQ(b.app.prompter.shown.back(), "Read data from radio.\r\nDo you wish continue?")
+            << c.name << ": a cancel is no failure to report";
+    }
+}
+
+// A write stops after the block in flight and still says "leave"; once a block has gone
+// out, the user is told that the radio holds part of each.
+TEST(CancelTransfer, ACancelledWriteStopsAfterTheBlockInFlightAndLeaves) {
+    const CancelCase cases[] = {
+        {"handshake", 1},        {"identity", 2},    {"password", 32},   {"reset block", 36},
+        {"after the checks", 3}, {"first block", 4}, {"mid-way", 4, 20},
+    };
+    for (const auto& c : cases) {
+        test::LinkBench b;
+        b.ctx.doc.working = radioDocument();
+        std::size_t inFlight = 0;
+        cancelWhen(b, true, [&] {
+            inFlight = b.radio.log().blocksWritten();
+            return b.engine.status().state == c.state &&
+                   (c.blocks < 0 || inFlight >= static_cast<std::size_t>(c.blocks));
+        });
+        const auto& log = b.radio.log();
+        EXPECT_EQ(b.finished, false) << c.name;
+        EXPECT_EQ(b.engine.lastEnd(), TransferEnd::Cancelled) << c.name;
+        EXPECT_EQ(log.blocksWritten(), inFlight) << c.name << ": no block after the one in flight";
+        EXPECT_EQ(log.commands.back().kind, CommandKind::Leave) << c.name;
+        EXPECT_FALSE(b.radio.programming()) << c.name;
+        EXPECT_EQ(b.engine.lastWriteIncomplete(), inFlight > 0) << c.name;
+        const std::string last = b.app.prompter.shown.back();
+        EXPECT_EQ(last.starts_with("Writing was cancelled after the block in flight."),
+                  inFlight > 0)
+            << c.name << ": " << last;
+    }
+}
+
+TEST(CancelTransfer, AWriteWhoseLastBlockWentOutIsComplete) {
+    test::LinkBench b;
+    b.ctx.doc.working = radioDocument();
+    cancelWhen(b, true, [&] { return b.engine.status().state == 69; });
+    EXPECT_EQ(b.finished, true);
+    EXPECT_EQ(b.engine.lastEnd(), TransferEnd::Completed);
+    EXPECT_EQ(b.app.prompter.shown.back(), "Write Data Completed.");
+}
+
+TEST(CancelTransfer, BeforeTheWriteStartsNothingIsSentAndIdleIgnoresIt) {
+    test::LinkBench b;
+    b.engine.cancel();
+    EXPECT_FALSE(b.finished.has_value());
+    b.ctx.doc.working = radioDocument();
+    b.engine.startWrite();
+    b.engine.cancel();
+    EXPECT_FALSE(b.engine.busy());
+    EXPECT_EQ(b.finished, false);
+    EXPECT_EQ(b.engine.lastEnd(), TransferEnd::Cancelled);
+    EXPECT_TRUE(b.radio.log().commands.empty());
+    EXPECT_TRUE(b.app.prompter.shown.empty());
+}
+
+// A radio that went quiet answers nothing, not even "leave": the cancel still ends the
+// transfer, without the retry question.
+TEST(CancelTransfer, ASilentRadioStillEndsTheTransfer) {
+    test::LinkBench b({}, Faults{.hangUpAfterBlocks = 10});
+    b.ctx.doc.working = radioDocument();
+    b.finished.reset();
+    b.engine.startWrite();
+    b.writeStartTimer.fire();
+    b.pump();
+    b.engine.cancel();
+    b.run();
+    EXPECT_EQ(b.finished, false);
+    EXPECT_EQ(b.engine.lastEnd(), TransferEnd::Cancelled);
+    EXPECT_FALSE(b.engine.busy());
+    EXPECT_FALSE(b.port.isOpen());
+    for (const auto& s : b.app.prompter.shown)
+        EXPECT_NE(s, kRetry) << "a cancelled transfer does not ask to retry";
 }
 
 } // namespace

@@ -29,6 +29,40 @@ TEST_F(FileCommands, NewAsksFirst) {
     EXPECT_EQ(prompter.shown[0], "All data will be cleared.");
 }
 
+// A modified document is offered for saving before the question about clearing it; Cancel
+// at either question, or a save that does not happen, keeps it.
+TEST_F(FileCommands, NewOnAModifiedDocumentOffersToSaveFirst) {
+    struct Case {
+        const char* name;
+        std::vector<Answer> answers;
+        std::optional<std::string> saveName;
+        bool agreed;
+        std::vector<std::string> shown;
+    };
+    const std::string save = "File has been modify,save it now?";
+    const std::string clear = "All data will be cleared.";
+    const Case cases[] = {
+        {"cancel", {Answer::Cancel}, {}, false, {save}},
+        {"discard, then cancel", {Answer::No, Answer::Cancel}, {}, false, {save, clear}},
+        {"discard", {Answer::No, Answer::Ok}, {}, true, {save, clear}},
+        {"save", {Answer::Yes, Answer::Ok}, "kept.dat", true, {save, "<save dialog>", clear}},
+        {"save, no name", {Answer::Yes}, std::nullopt, false, {save, "<save dialog>"}},
+    };
+    for (const auto& c : cases) {
+        test::TestApp fresh;
+        fresh.start();
+        fresh.ctx.doc.working.MessageLine1.set("EDITED");
+        fresh.prompter.answers = {c.answers.begin(), c.answers.end()};
+        fresh.prompter.fileNames = {
+            c.saveName ? std::optional((fresh.root.path() / *c.saveName).string()) : std::nullopt};
+        EXPECT_EQ(ConfirmNewDocument(fresh.ctx), c.agreed) << c.name;
+        EXPECT_EQ(fresh.prompter.shown, c.shown) << c.name;
+        EXPECT_EQ(fresh.ctx.doc.working.MessageLine1.value(), "EDITED") << c.name;
+        EXPECT_EQ(std::filesystem::exists(fresh.root.path() / "kept.dat"), c.saveName.has_value())
+            << c.name;
+    }
+}
+
 TEST_F(FileCommands, OpenOfferToSaveEachWay) {
     test::WritePlug(file("other.dat"), test::SamplePlug());
     struct Case {

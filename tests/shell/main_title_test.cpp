@@ -23,5 +23,17 @@ TEST(MainTitle, NamesModelBandAndFile) {
     EXPECT_EQ(PortStatusText(ctx), "通信口 ttyUSB0");
 }
 
+TEST(MainTitle, DocumentPanelSaysWhenChangesAreUnsaved) {
+    test::TestApp app;
+    app.start();
+    auto& ctx = app.ctx;
+    ctx.doc.DocumentPath = "/home/tech/radios/site.dat";
+    EXPECT_EQ(DocumentStatusText(ctx), "site.dat");
+    ctx.doc.working.MessageLine1.set("EDITED");
+    EXPECT_EQ(DocumentStatusText(ctx), "site.dat: unsaved changes");
+    ctx.lang.LanguageIndex = kChinese;
+    EXPECT_EQ(DocumentStatusText(ctx), "site.dat：有未保存的修改");
+}
+
 } // namespace
 } // namespace orvik

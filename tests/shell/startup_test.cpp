@@ -86,7 +86,7 @@ TEST(StartUp, DamagedTemplateIsReportedInWords) {
     app.ctx.texts = Texts{};
     WriteFileWhole(app.bin() / "Init" / "RM40A_2.dat", std::vector<uint8_t>(100, 0));
     app.start();
-    EXPECT_EQ(app.prompter.shown, std::vector<std::string>{"file version error."});
+    EXPECT_EQ(app.prompter.firstLines(), std::vector<std::string>{"file version error."});
     EXPECT_EQ(app.ctx.doc.working.ChannelCount, 0) << "the coded defaults stay";
 }
 

@@ -10,7 +10,7 @@
 namespace orvik::test {
 
 // Records every message and answers from a queue; an empty queue answers the first
-// button (OK, Yes).
+// button (OK, Yes, Retry).
 class ScriptedPrompter : public Prompter {
   public:
     std::vector<std::string> shown;
@@ -28,8 +28,16 @@ class ScriptedPrompter : public Prompter {
         record(text, icon, buttons, title);
         if (answers.empty())
             return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok
+                   : buttons == Buttons::RetryCancel                      ? Answer::Retry
                                                                           : Answer::Yes;
         return next(answers);
+    }
+    // `shown` with each message cut at its first line break, for checks of the first line.
+    std::vector<std::string> firstLines() const {
+        std::vector<std::string> lines;
+        for (const auto& text : shown)
+            lines.push_back(text.substr(0, text.find("\r\n")));
+        return lines;
     }
     std::optional<std::string> saveFileName(const std::string& suggested, const std::string&,
                                             bool = false) override {

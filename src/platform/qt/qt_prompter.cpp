@@ -41,6 +41,8 @@ ButtonSet buttonSet(Buttons buttons) {
     case Buttons::YesNoCancel:
         return {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes,
                 QMessageBox::Cancel};
+    case Buttons::RetryCancel:
+        return {QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry, QMessageBox::Cancel};
     case Buttons::Ok:
         break;
     }
@@ -52,7 +54,8 @@ void captionButtons(QMessageBox& box, const LanguageState& lang, const MessageTe
         {QMessageBox::Ok, &msg.Ok},
         {QMessageBox::Cancel, &msg.Cancel},
         {QMessageBox::Yes, &msg.Yes},
-        {QMessageBox::No, &msg.No}};
+        {QMessageBox::No, &msg.No},
+        {QMessageBox::Retry, &msg.Retry}};
     for (const auto& [which, table] : captions) {
         QAbstractButton* button = box.button(which);
         if (button && !Tr(lang, *table).empty())
@@ -94,6 +97,8 @@ Answer AnswerOf(QMessageBox::StandardButton button) {
         return Answer::Yes;
     case QMessageBox::No:
         return Answer::No;
+    case QMessageBox::Retry:
+        return Answer::Retry;
     default:
         return Answer::Ok;
     }

@@ -1,5 +1,7 @@
 #include "shell/qt/frm_import_preview.h"
 
+#include "text/fill_in.h"
+
 #include "app/app_context.h"
 #include "app/texts.h"
 #include "exchange/channel_csv_import.h"

@@ -1,5 +1,7 @@
 #include "shell/qt/frm_import_source.h"
 
+#include "text/fill_in.h"
+
 #include "app/app_context.h"
 #include "app/texts.h"
 #include "exchange/csv_frequency.h"

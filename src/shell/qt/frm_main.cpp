@@ -29,6 +29,7 @@
 #include "shell/qt/window_geometry.h"
 #include "shell/qt/window_menu.h"
 #include "shell/qt/write_options.h"
+#include "shell/transfer_outcome.h"
 #include "testdata/qt/frm_test_data.h"
 
 #include <QAction>
@@ -50,6 +51,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace orvik {
 namespace {
@@ -194,7 +196,7 @@ void frmMain::buildWindow() {
     Picture1->setMinimumWidth(fontMetrics().averageCharWidth() * 12);
     setCentralWidget(CommandMove);
 
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 5; ++i) {
         panels_[i] = new QLabel;
         panels_[i]->setObjectName(QStringLiteral("sbStatusBar_Panel%1").arg(i + 1));
         statusBar()->addWidget(panels_[i], i == 0 ? 1 : 0);
@@ -234,7 +236,7 @@ QAction* frmMain::toolButton(const QString& key) const {
 }
 
 QLabel* frmMain::statusPanel(int n) const {
-    return n >= 1 && n <= 3 ? panels_[n - 1] : nullptr;
+    return n >= 1 && n <= 5 ? panels_[n - 1] : nullptr;
 }
 
 void frmMain::applyVisibility() {
@@ -319,6 +321,11 @@ void frmMain::LoadNewDoc() {
 void frmMain::CloseCurAllWindows() {
     CommitOpenEditors();
     mdiArea_->closeAllSubWindows();
+    // A closed window is deleted only once the event loop is back; until then it must not
+    // pass for an open one (a read closes the windows and opens the grid in one go).
+    for (QMdiSubWindow* sub : mdiArea_->subWindowList())
+        if (sub->isHidden())
+            mdiArea_->removeSubWindow(sub);
 }
 
 // Text still being typed in any editor reaches the document before a command reads or
@@ -357,9 +364,27 @@ void frmMain::ShowAllCommands() {
 }
 
 void frmMain::OpenFile(const std::string& path) {
+    openDocument([this, &path](const auto& closeWindows, const auto& show) {
+        return OpenNamedFile(ctx_, path, closeWindows, show);
+    });
+}
+
+// A file that is refused leaves the document as it was, and so the windows that showed it
+// are opened again as they were.
+void frmMain::openDocument(const DocumentOpener& open) {
     CommitOpenEditors();
-    OpenNamedFile(
-        ctx_, path, [this] { CloseCurAllWindows(); }, [this] { documentOpened(); });
+    QStringList shown;
+    const bool opened = open(
+        [this, &shown] {
+            for (QMdiSubWindow* sub : mdiArea_->subWindowList(QMdiArea::StackingOrder))
+                shown << sub->widget()->objectName();
+            CloseCurAllWindows();
+        },
+        [this] { documentOpened(); });
+    if (opened || shown.isEmpty())
+        return;
+    for (const QString& name : shown)
+        OpenEditorWindow(name);
 }
 
 void frmMain::ReadRMGDataFromRadio() {
@@ -392,6 +417,7 @@ void frmMain::OpenEditorWindow(const QString& name) {
 void frmMain::showTitle() {
     setWindowTitle(q(MainWindowTitle(ctx_)) + QStringLiteral("[*]"));
     setWindowModified(!IsUnchanged(ctx_.doc));
+    panels_[4]->setText(q(DocumentStatusText(ctx_)));
 }
 
 void frmMain::updateTitleAndStatus() {
@@ -469,7 +495,7 @@ void frmMain::connectCommands() {
     };
     on("mnuEMG", unlessWriting([this] { ReadRMGDataFromRadio(); }));
     on("mnuRadioInfo", unlessWriting([this] { engine_->startRadioInfo(false); }));
-    on("mnuReadFromRadio", unlessWriting([this] { engine_->startRead(); }));
+    on("mnuReadFromRadio", unlessWriting([this] { readFromRadio(); }));
     on("mnuWriteToRadio", [this] { writeToRadio(); });
     on("MnuProPassWord", [this] { showPassWordWindow(); });
     on("mnuComm", [this] { showPortWindow(); });
@@ -486,16 +512,12 @@ void frmMain::connectCommands() {
                                      std::pair{"MnuCHPaste", 'V'}, std::pair{"MnuCHDelete", 'D'}})
         on(name, [this, kind = kind] { channelClipboard(kind); });
 
-    // The toolbar acts as its menu items, except New, which starts anew without asking.
+    // Each toolbar button runs its menu item, questions included.
     for (const auto& entry : kToolbar) {
         if (!entry.key || !entry.menuItem)
             continue;
-        QAction* button = toolButtons_.at(QString::fromUtf8(entry.key));
-        QAction* item = menus_[QString::fromLatin1(entry.menuItem)];
-        if (QLatin1String(entry.menuItem) == QLatin1String("mnuFileNew"))
-            connect(button, &QAction::triggered, this, [this] { LoadNewDoc(); });
-        else
-            connect(button, &QAction::triggered, item, &QAction::trigger);
+        connect(toolButtons_.at(QString::fromUtf8(entry.key)), &QAction::triggered,
+                menus_[QString::fromLatin1(entry.menuItem)], &QAction::trigger);
     }
 }
 
@@ -506,9 +528,9 @@ void frmMain::fileNew() {
 }
 
 void frmMain::fileOpen() {
-    CommitOpenEditors();
-    FileOpen(
-        ctx_, [this] { CloseCurAllWindows(); }, [this] { documentOpened(); });
+    openDocument([this](const auto& closeWindows, const auto& show) {
+        return FileOpen(ctx_, closeWindows, show);
+    });
 }
 
 void frmMain::fileSave() {
@@ -556,7 +578,7 @@ void frmMain::showPortWindow() {
 }
 
 void frmMain::showPassWordWindow() {
-    if (const auto pw = FrmPassWord::Ask(ctx_, ctx_.link.EnteredPassword, this))
+    if (const auto pw = FrmPassWord::Ask(ctx_, ctx_.link.EnteredPassword, false, this))
         ctx_.link.EnteredPassword = *pw;
 }
 
@@ -602,13 +624,29 @@ void frmMain::channelClipboard(char kind) {
             grid->SetCHEdit(kind);
 }
 
+// A read replaces the document: a modified one is offered for saving first, and that
+// answer holds for the whole read (a release switch it leads to does not ask again).
+void frmMain::readFromRadio() {
+    CommitOpenEditors();
+    if (engine_->busy() || !OfferToSaveChanges(ctx_))
+        return;
+    ctx_.doc.ChangesMayBeDropped = true;
+    reading_ = true;
+    engine_->startRead();
+}
+
 // Whatever is still being typed in an editor is applied before the write starts.
 void frmMain::writeToRadio() {
     CommitOpenEditors();
     const WritePlan plan = StoredWritePlan();
     writeRun_->start(plan, [this, plan](const WriteOutcome& outcome) {
+        panels_[3]->setText(
+            q(WriteOutcomeText(ctx_, outcome, engine_->lastWriteIncomplete(), LocalTimeNow())));
         if (const auto report = WriteRunReport(ctx_, plan, outcome))
             ctx_.services.prompter.message(report->text, report->icon, Buttons::Ok);
+        if (engine_->lastEnd() == TransferEnd::Cancelled && engine_->lastWriteIncomplete() &&
+            ctx_.say(ctx_.texts.msg.WriteAgain, Icon::Question, Buttons::YesNo) == Answer::Yes)
+            QTimer::singleShot(0, this, [this] { writeToRadio(); });
     });
 }
 
@@ -629,6 +667,7 @@ TransferHooks frmMain::transferHooks() {
                                                                           : Kind::Read,
                                      this);
         progress_->setAttribute(Qt::WA_DeleteOnClose);
+        progress_->onCancel = [this] { engine_->cancel(); };
         progress_->open();
     };
     h.setProgress = [this](int percent) {
@@ -644,6 +683,10 @@ TransferHooks frmMain::transferHooks() {
         showDocument();
     };
     h.finished = [this](bool success) {
+        ctx_.doc.ChangesMayBeDropped = false;
+        updateTitleAndStatus();
+        if (std::exchange(reading_, false))
+            panels_[3]->setText(q(ReadOutcomeText(ctx_, engine_->lastEnd(), LocalTimeNow())));
         if (writeRun_)
             writeRun_->transferFinished(success);
     };
@@ -658,6 +701,14 @@ TransferHooks frmMain::transferHooks() {
         }
     };
     return h;
+}
+
+// Qt hands a maximized child window's own modified state to the main window; the marker
+// follows the document alone.
+void frmMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ModifiedChange && isWindowModified() == IsUnchanged(ctx_.doc))
+        setWindowModified(!IsUnchanged(ctx_.doc));
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

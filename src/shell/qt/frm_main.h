@@ -66,6 +66,7 @@ class frmMain : public QMainWindow, public EditorHost {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void buildWindow();
@@ -77,6 +78,9 @@ class frmMain : public QMainWindow, public EditorHost {
     void showDocument();
     void fileNew();
     void fileOpen();
+    using DocumentOpener = std::function<bool(const std::function<void()>& closeWindows,
+                                              const std::function<void()>& show)>;
+    void openDocument(const DocumentOpener& open);
     void fileSave();
     void fileSaveAs();
     void filePrint();
@@ -87,6 +91,7 @@ class frmMain : public QMainWindow, public EditorHost {
     void showLanguageWindow();
     void showAbout();
     void treeItemClicked(QTreeWidgetItem* item);
+    void readFromRadio();
     void writeToRadio();
     void channelClipboard(char kind);
     void showTitle();
@@ -107,12 +112,13 @@ class frmMain : public QMainWindow, public EditorHost {
     QLabel* Label1 = nullptr;
     QTreeWidget* TreeView1 = nullptr;
     QToolBar* tbToolBar = nullptr;
-    QLabel* panels_[3] = {};
+    QLabel* panels_[5] = {}; // 4: how the last transfer ended, 5: the document
     QPointer<ProgressForm> progress_;
     std::unique_ptr<ReplyTimer> replyTimer_;
     std::unique_ptr<ReplyTimer> writeStartTimer_;
     std::unique_ptr<TransferEngine> engine_;
     std::unique_ptr<WriteRun> writeRun_;
+    bool reading_ = false; // a Read from Radio is under way, for the status bar
 };
 
 } // namespace orvik

@@ -9,6 +9,8 @@
 #include "platform/qt/twips.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,7 +23,8 @@ constexpr int kLabelGapTwips = 50;
 
 } // namespace
 
-FrmPassWord::FrmPassWord(const AppContext& ctx, const std::string& current, QWidget* parent)
+FrmPassWord::FrmPassWord(const AppContext& ctx, const std::string& current, bool radioAsks,
+                         QWidget* parent)
     : QDialog(parent) {
     setObjectName("FrmPassWord");
     setWindowTitle(QString::fromStdString(ctx.tr(ctx.texts.main.PassWordCaption)));
@@ -31,15 +34,33 @@ FrmPassWord::FrmPassWord(const AppContext& ctx, const std::string& current, QWid
     Text1 = new QLineEdit(this);
     Text1->setObjectName("Text1");
     Text1->setMaxLength(kMaxPasswordLength);
+    Text1->setEchoMode(QLineEdit::Password);
     Text1->setText(QString::fromStdString(current));
     Text1->selectAll();
     // Room for the four characters and the frame, whatever the font.
     Text1->setMinimumWidth(Text1->fontMetrics().horizontalAdvance(QLatin1Char('W')) * 8);
     InstallTextBoxRules(Text1);
+    // Installed after the text box rules, so it sees Enter before they move the focus on.
+    Text1->installEventFilter(this);
+    ShowCheck = new QCheckBox(QString::fromStdString(ctx.tr(ctx.texts.main.PassWordShow)), this);
+    ShowCheck->setObjectName("ShowCheck");
+    connect(ShowCheck, &QCheckBox::toggled, this, [this](bool shown) {
+        Text1->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
+    });
 
+    auto* fields = new QVBoxLayout;
+    if (radioAsks) {
+        auto* notice =
+            new QLabel(QString::fromStdString(ctx.tr(ctx.texts.main.PassWordProtected)), this);
+        notice->setObjectName("LabelProtected");
+        notice->setWordWrap(true);
+        fields->addWidget(notice);
+    }
+    auto* row = LabelledRow(Label1, Text1, kLabelGapTwips);
+    row->addWidget(ShowCheck);
+    fields->addLayout(row);
     const auto buttons =
-        LayOutOkCancelDialog(this, LabelledRow(Label1, Text1, kLabelGapTwips), ctx.lang,
-                             ctx.texts.msg, [this] { Command1_Click(); });
+        LayOutOkCancelDialog(this, fields, ctx.lang, ctx.texts.msg, [this] { Command1_Click(); });
     Command1 = buttons.ok;
     Command2 = buttons.cancel;
     Text1->setFocus();
@@ -50,9 +71,20 @@ void FrmPassWord::Command1_Click() {
     accept();
 }
 
+bool FrmPassWord::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Text1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Command1_Click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 std::optional<std::string> FrmPassWord::Ask(const AppContext& ctx, const std::string& current,
-                                            QWidget* parent) {
-    FrmPassWord window(ctx, current, parent);
+                                            bool radioAsks, QWidget* parent) {
+    FrmPassWord window(ctx, current, radioAsks, parent);
     window.exec();
     return window.password();
 }

@@ -7,6 +7,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <algorithm>
 
 namespace orvik {
@@ -41,6 +42,14 @@ ProgressForm::ProgressForm(const AppContext& ctx, Kind kind, QWidget* parent) : 
     caption->addWidget(LabelPercent);
     layout->addLayout(caption);
     layout->addWidget(ProgressBar1);
+    CancelButton = new QPushButton(QString::fromStdString(ctx.tr(msg.Cancel)), this);
+    CancelButton->setObjectName("CancelButton");
+    CancelButton->setAutoDefault(false);
+    connect(CancelButton, &QPushButton::clicked, this, [this] { reject(); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(CancelButton);
+    layout->addLayout(buttons);
     ReserveCaptionWidth(this, layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     setPercent(0);
@@ -54,6 +63,15 @@ void ProgressForm::setPercent(int percent) {
 
 void ProgressForm::finish() {
     done(Accepted);
+}
+
+// Asked once; the button stays greyed until the transfer has wound down and closes this.
+void ProgressForm::reject() {
+    if (!CancelButton->isEnabled())
+        return;
+    CancelButton->setEnabled(false);
+    if (onCancel)
+        onCancel();
 }
 
 } // namespace orvik

@@ -63,6 +63,18 @@ INSTANTIATE_TEST_SUITE_P(
                 kEnglish,
                 {{SB::Yes, "&Yes"}, {SB::No, "&No"}, {SB::Cancel, "&Cancel"}},
                 SB::Yes,
+                SB::Cancel},
+        BoxCase{"RetryCancelEnglish",
+                Buttons::RetryCancel,
+                kEnglish,
+                {{SB::Retry, "&Retry"}, {SB::Cancel, "&Cancel"}},
+                SB::Retry,
+                SB::Cancel},
+        BoxCase{"RetryCancelChinese",
+                Buttons::RetryCancel,
+                kChinese,
+                {{SB::Retry, "重试(&R)"}, {SB::Cancel, "取消(&C)"}},
+                SB::Retry,
                 SB::Cancel}),
     [](const auto& p) { return std::string(p.param.name); });
 
@@ -100,7 +112,8 @@ TEST(MessageBox, AnswersFollowTheButtons) {
     const std::pair<SB, Answer> cases[] = {{SB::Ok, Answer::Ok},
                                            {SB::Cancel, Answer::Cancel},
                                            {SB::Yes, Answer::Yes},
-                                           {SB::No, Answer::No}};
+                                           {SB::No, Answer::No},
+                                           {SB::Retry, Answer::Retry}};
     for (const auto& [button, answer] : cases)
         EXPECT_EQ(AnswerOf(button), answer);
 }

@@ -20,6 +20,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -27,7 +28,9 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace orvik {
@@ -113,17 +116,116 @@ TEST(MainWindow, OpenEditorWindowNeverMakesASecondCopy) {
     EXPECT_TRUE(b.window->childArea()->subWindowList().isEmpty());
 }
 
-TEST(MainWindow, NewAsksFromTheMenuButNotFromTheToolbar) {
-    MainWindowBench b;
-    b.ctx.doc.working.MessageLine1.set("KEEP");
-    b.app.prompter.answers = {Answer::Cancel};
-    b.item("mnuFileNew").trigger();
-    EXPECT_EQ(b.app.prompter.shown.back(), "All data will be cleared.");
-    EXPECT_EQ(b.ctx.doc.working.MessageLine1.value(), "KEEP");
-    b.app.prompter.shown.clear();
-    b.window->toolButton("新建")->trigger();
-    EXPECT_TRUE(b.app.prompter.shown.empty());
-    EXPECT_EQ(b.ctx.doc.working.MessageLine1.value(), "");
+// The toolbar button is File › New: on a modified document both offer to save first, and
+// Cancel at either question keeps the document and its windows.
+TEST(MainWindow, NewAsksTheSameFromTheMenuAndTheToolbar) {
+    const std::string save = "File has been modify,save it now?";
+    const std::string clear = "All data will be cleared.";
+    struct Case {
+        std::vector<Answer> answers;
+        std::vector<std::string> shown;
+        bool cleared;
+    };
+    const Case cases[] = {
+        {{Answer::Cancel}, {save}, false},
+        {{Answer::No, Answer::Cancel}, {save, clear}, false},
+        {{Answer::No, Answer::Ok}, {save, clear}, true},
+    };
+    for (const bool toolbar : {false, true})
+        for (const auto& c : cases) {
+            MainWindowBench b;
+            b.window->OpenEditorWindow(QStringLiteral("FrmEmbMsg"));
+            b.ctx.doc.working.MessageLine1.set("KEEP");
+            b.app.prompter.answers = {c.answers.begin(), c.answers.end()};
+            (toolbar ? *b.window->toolButton("新建") : b.item("mnuFileNew")).trigger();
+            EXPECT_EQ(b.app.prompter.shown, c.shown) << toolbar;
+            EXPECT_EQ(b.ctx.doc.working.MessageLine1.value(), c.cleared ? "" : "KEEP") << toolbar;
+            EXPECT_EQ(b.editor("FrmEmbMsg") != nullptr, !c.cleared) << toolbar;
+        }
+}
+
+// Read from Radio replaces the document: a modified one is offered for saving first, and
+// Cancel there reads nothing.
+TEST(MainWindow, ReadOnAModifiedDocumentOffersToSaveFirst) {
+    const std::string save = "File has been modify,save it now?";
+    const std::string read = "Read data from radio.\r\nDo you wish continue?";
+    struct Case {
+        const char* name;
+        std::vector<Answer> answers;
+        std::vector<std::string> shownFirst;
+        bool reads;
+    };
+    const Case cases[] = {
+        {"cancel", {Answer::Cancel}, {save}, false},
+        {"discard", {Answer::No, Answer::Ok}, {save, read}, true},
+    };
+    for (const auto& c : cases) {
+        MainWindowBench b;
+        b.ctx.doc.working.MessageLine1.set("MINE");
+        b.app.prompter.answers = {c.answers.begin(), c.answers.end()};
+        b.item("mnuReadFromRadio").trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return b.window->engine().status().kind == 0; }, 10000));
+        ASSERT_GE(b.app.prompter.shown.size(), c.shownFirst.size()) << c.name;
+        EXPECT_EQ(std::vector(b.app.prompter.shown.begin(),
+                              b.app.prompter.shown.begin() + c.shownFirst.size()),
+                  c.shownFirst)
+            << c.name;
+        EXPECT_EQ(b.ctx.doc.working.MessageLine1.value(), c.reads ? "ORVIK DEMO" : "MINE")
+            << c.name;
+        EXPECT_EQ(b.radio.log().commands.empty(), !c.reads) << c.name;
+    }
+}
+
+// A read that is cancelled or cannot start, and a file that is refused, leave the document
+// as it was: the windows that showed it stay, and the status bar says what happened.
+TEST(MainWindow, ACancelledOrFailedStepKeepsTheWindowsOpen) {
+    const auto openWindows = [](MainWindowBench& b) {
+        std::vector<std::string> names;
+        for (QMdiSubWindow* sub : b.window->childArea()->subWindowList())
+            names.push_back(Text(sub->widget()->objectName()));
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(MainWindowBench&)> step;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"read cancelled",
+         [](MainWindowBench& b) {
+             b.app.prompter.answers = {Answer::Cancel};
+             b.item("mnuReadFromRadio").trigger();
+         },
+         "Read cancelled: nothing changed."},
+        {"no port",
+         [](MainWindowBench& b) {
+             b.ctx.settings.CommPort = "/dev/orvik-no-such-port";
+             b.item("mnuReadFromRadio").trigger();
+         },
+         "Read did not finish: nothing changed."},
+        {"damaged file",
+         [](MainWindowBench& b) {
+             const auto bad = b.app.root.path() / "short.dat";
+             WriteFileWhole(bad, std::vector<uint8_t>(100, 0));
+             b.app.prompter.openNames = {bad.string()};
+             b.item("mnuFileOpen").trigger();
+         },
+         ""},
+    };
+    for (const auto& c : cases) {
+        MainWindowBench b;
+        b.window->OpenEditorWindow(QStringLiteral("FrmEmbMsg"));
+        b.window->OpenEditorWindow(QStringLiteral("FrmScanInfo"));
+        const auto before = openWindows(b);
+        ASSERT_EQ(before.size(), 3u);
+        const auto document = b.ctx.doc.working;
+        c.step(b);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return b.window->engine().status().kind == 0; }, 10000));
+        EXPECT_EQ(openWindows(b), before) << c.name;
+        EXPECT_EQ(b.ctx.doc.working, document) << c.name;
+        EXPECT_EQ(Text(b.window->statusPanel(4)->text()), c.status) << c.name;
+    }
 }
 
 TEST(MainWindow, SaveOpenAndExitWithTheQuestionsAnswered) {
@@ -134,6 +236,8 @@ TEST(MainWindow, SaveOpenAndExitWithTheQuestionsAnswered) {
     b.item("mnuFileSave").trigger(); // untitled: Save As
     EXPECT_EQ(Text(b.window->windowTitle()), "Orvik[Orvik:400 - 480 MHz][File Name:site.dat][*]");
     EXPECT_TRUE(IsUnchanged(b.ctx.doc));
+
+    EXPECT_EQ(Text(b.window->statusPanel(5)->text()), "site.dat");
 
     b.ctx.doc.working.MessageLine1.set("CHANGED");
     b.app.prompter.answers = {Answer::No};
@@ -208,6 +312,76 @@ TEST(MainWindow, ReadAndWriteThroughTheVirtualRadio) {
     EXPECT_TRUE(progressSeen);
     EXPECT_EQ(std::string(b.radio.memory().begin() + 352, b.radio.memory().begin() + 359),
               "WRITTEN");
+}
+
+// Cancel on the progress window stops the write part-way; the user is told what the radio
+// holds now and offered to write again, and that second write puts the whole document there.
+TEST(MainWindow, CancelledWriteSaysWhatTheRadioHoldsAndOffersToWriteAgain) {
+    MainWindowBench b;
+    b.transfer("mnuReadFromRadio", "Read Data Completed.");
+    b.app.prompter.shown.clear();
+    b.app.prompter.kinds.clear();
+    b.ctx.doc.working.MessageLine1.set("WRITTEN");
+    const auto logBefore = static_cast<std::ptrdiff_t>(b.radio.log().commands.size());
+    // The first progress window gets its Cancel clicked once the bar has moved.
+    bool watched = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* progress = dynamic_cast<ProgressForm*>(w); progress && !watched) {
+                watched = true;
+                auto* cancel = &test::Child<QPushButton>(*progress, "CancelButton");
+                QObject::connect(&test::Child<QProgressBar>(*progress, "ProgressBar1"),
+                                 &QProgressBar::valueChanged, cancel, [cancel](int percent) {
+                                     if (percent >= 10 && cancel->isEnabled())
+                                         cancel->click();
+                                 });
+            }
+    });
+    watch.start(0);
+    b.app.prompter.answers = {Answer::Ok, Answer::Ok, Answer::Yes};
+    b.item("mnuWriteToRadio").trigger();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return b.app.prompter.shown.back() == "Write Data Completed."; }, 20000));
+    const auto& shown = b.app.prompter.shown;
+    ASSERT_GE(shown.size(), 5u);
+    EXPECT_TRUE(shown[1].starts_with("Writing was cancelled after the block in flight."));
+    EXPECT_EQ(shown[2], "Write the document to the radio again?");
+    EXPECT_EQ(b.app.prompter.kinds[2].second, Buttons::YesNo);
+    EXPECT_EQ(shown[3], "Write data to radio.\r\nDo you wish continue?");
+    const auto& log = b.radio.log().commands;
+    const auto leaves = std::count_if(log.begin() + logBefore, log.end(), [](const auto& c) {
+        return c.kind == radiosim::CommandKind::Leave;
+    });
+    EXPECT_EQ(leaves, 2) << "the cancelled write still left program mode";
+    EXPECT_EQ(std::string(b.radio.memory().begin() + 352, b.radio.memory().begin() + 359),
+              "WRITTEN");
+    EXPECT_TRUE(Text(b.window->statusPanel(4)->text()).starts_with("Written to the radio at "));
+}
+
+// A radio of another band: the message keeps its words and says on a second line which
+// bands differ and that nothing was written; only OK answers it.
+TEST(MainWindow, BandMismatchSaysWhyNothingWasWritten) {
+    MainWindowBench b;
+    b.transfer("mnuReadFromRadio", "Read Data Completed.");
+    b.app.prompter.shown.clear();
+    b.app.prompter.kinds.clear();
+    b.radio.identity().band = 0;
+    const auto memory = b.radio.memory();
+    b.item("mnuWriteToRadio").trigger();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return b.app.prompter.shown.size() >= 2 && b.window->engine().status().kind == 0 &&
+                   !b.window->engine().busy();
+        },
+        10000));
+    EXPECT_EQ(b.app.prompter.shown[1],
+              "Frequency band is different,Overwrite?\r\nThe radio is 136 - 174 MHz, the document "
+              "400 - 480 MHz. Nothing was written.");
+    EXPECT_EQ(b.app.prompter.kinds[1].second, Buttons::Ok);
+    EXPECT_EQ(b.radio.memory(), memory);
+    EXPECT_EQ(Text(b.window->statusPanel(4)->text()).rfind("Nothing was written to the radio", 0),
+              0u);
 }
 
 // Backup and verify ride on the write when ticked; the document stays the one written,
@@ -541,7 +715,7 @@ TEST(MainWindow, FileFromTheCommandLineOpensAsFileOpenWould) {
     const auto bad = b.app.root.path() / "short.dat";
     WriteFileWhole(bad, std::vector<uint8_t>(100, 0));
     b.window->OpenFile(bad.string());
-    EXPECT_EQ(b.app.prompter.shown.back(), "file version error.");
+    EXPECT_EQ(b.app.prompter.firstLines().back(), "file version error.");
     EXPECT_EQ(b.ctx.doc.DocumentPath, good.string()) << "a refused file changes nothing";
 }
 

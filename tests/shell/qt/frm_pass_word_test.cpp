@@ -2,6 +2,7 @@
 #include "support/qt/widgets.h"
 #include "support/test_context.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,18 +65,47 @@ TEST_F(PasswordWindow, CancelGivesNothing) {
     EXPECT_FALSE(w.password());
 }
 
-TEST_F(PasswordWindow, EnterMovesToOkAndASecondEnterConfirms) {
+TEST_F(PasswordWindow, EnterInTheBoxConfirms) {
     FrmPassWord w(app.ctx, "");
     ASSERT_TRUE(test::ShowActive(w));
     auto& box = Child<QLineEdit>(w, "Text1");
     ASSERT_TRUE(box.hasFocus());
     QTest::keyClicks(&box, "ab");
     QTest::keyClick(&box, Qt::Key_Return);
-    EXPECT_TRUE(w.isVisible());
-    EXPECT_TRUE(Child<QPushButton>(w, "Command1").hasFocus());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(w.password(), std::optional<std::string>("ab"));
+}
+
+// Typed masked; Show reveals it. Asked for by a radio, the window says why it asks.
+TEST_F(PasswordWindow, MaskedWithAShowToggleAndSaysWhenARadioAsks) {
+    struct Case {
+        int language;
+        bool radioAsks;
+        const char* show;
+        const char* notice; // nullptr: no notice
+    };
+    const Case cases[] = {
+        {kEnglish, false, "&Show", nullptr},
+        {kEnglish, true, "&Show", "This radio is protected by a programming password."},
+        {kChinese, true, "显示(&S)", "此对讲机设有编程密码保护。"},
+    };
+    for (const auto& c : cases) {
+        app.ctx.lang.LanguageIndex = c.language;
+        FrmPassWord w(app.ctx, "12", c.radioAsks);
+        auto& box = Child<QLineEdit>(w, "Text1");
+        auto& show = Child<QCheckBox>(w, "ShowCheck");
+        EXPECT_EQ(box.echoMode(), QLineEdit::Password);
+        EXPECT_EQ(Text(show.text()), c.show);
+        show.setChecked(true);
+        EXPECT_EQ(box.echoMode(), QLineEdit::Normal);
+        show.setChecked(false);
+        EXPECT_EQ(box.echoMode(), QLineEdit::Password);
+        auto* notice = w.findChild<QLabel*>("LabelProtected");
+        EXPECT_EQ(notice != nullptr, c.notice != nullptr);
+        if (notice && c.notice) {
+            EXPECT_EQ(Text(notice->text()), c.notice);
+        }
+    }
 }
 
 TEST_F(PasswordWindow, NothingIsPastedIntoTheBox) {

@@ -4,6 +4,8 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace orvik {
@@ -48,22 +50,37 @@ TEST(ProgressWindow, BarAndPercentageMoveTogetherWithinTheRange) {
     }
 }
 
-TEST(ProgressWindow, BlocksOnlyItsWindowAndStaysUntilTheTransferEnds) {
+// Cancel, Escape and the close button each ask the transfer to stop, once between them;
+// the window stays until the transfer has ended.
+TEST(ProgressWindow, CancelAsksOnceAndTheWindowStaysUntilTheTransferEnds) {
     test::TestApp app{false};
     QWidget main;
     ASSERT_TRUE(test::ShowActive(main));
-    ProgressForm w(app.ctx, ProgressForm::Kind::Write, &main);
-    w.open();
-    EXPECT_TRUE(w.isVisible()) << "open() returns at once";
-    EXPECT_EQ(w.windowModality(), Qt::WindowModal);
+    const std::function<void(ProgressForm&)> ways[] = {
+        [](ProgressForm& w) { Child<QPushButton>(w, "CancelButton").click(); },
+        [](ProgressForm& w) { QTest::keyClick(&w, Qt::Key_Escape); },
+        [](ProgressForm& w) { w.close(); },
+    };
+    for (const auto& way : ways) {
+        ProgressForm w(app.ctx, ProgressForm::Kind::Write, &main);
+        int asked = 0;
+        w.onCancel = [&asked] { ++asked; };
+        w.open();
+        EXPECT_TRUE(w.isVisible()) << "open() returns at once";
+        EXPECT_EQ(w.windowModality(), Qt::WindowModal);
+        EXPECT_EQ(Text(Child<QPushButton>(w, "CancelButton").text()), "&Cancel");
 
-    QTest::keyClick(&w, Qt::Key_Escape);
-    EXPECT_TRUE(w.isVisible());
-    w.close();
-    EXPECT_TRUE(w.isVisible());
+        way(w);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(asked, 1);
+        for (const auto& again : ways)
+            again(w);
+        EXPECT_EQ(asked, 1);
+        EXPECT_FALSE(Child<QPushButton>(w, "CancelButton").isEnabled());
 
-    w.finish();
-    EXPECT_FALSE(w.isVisible());
+        w.finish();
+        EXPECT_FALSE(w.isVisible());
+    }
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 // Not a check: with ORVIK_SCREENSHOT_DIR set, saves pictures of the main window and its
-// File, Edit and Setting menus, the port window and the message that ends a write run, for the
-// README (tools/screenshots.sh runs it at 100 % and 200 %).
+// File, Edit and Setting menus, the port window, the progress window, the password window, the
+// message that ends a write run and the one after a cancelled write, for the README
+// (tools/screenshots.sh runs it at 100 % and 200 %).
 #include "link/write_run.h"
 #include "platform/qt/qt_prompter.h"
 #include "shell/qt/frm_com_set.h"
+#include "shell/qt/frm_pass_word.h"
+#include "shell/qt/progress_form.h"
 #include "support/qt/main_window_on_radio.h"
 #include "support/qt/screenshot.h"
 
@@ -79,6 +82,34 @@ TEST(Screenshots, WriteRunReport) {
         QTest::qWait(50);
         EXPECT_TRUE(
             box->grab().save(test::ScreenshotFile(dir, QStringLiteral("write-report"), language)));
+    }
+}
+
+TEST(Screenshots, ProgressPasswordAndCancelledWrite) {
+    const QString dir = qEnvironmentVariable("ORVIK_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "set ORVIK_SCREENSHOT_DIR to take pictures";
+    for (const int language : {kEnglish, kChinese}) {
+        test::TestApp app;
+        app.ctx.lang.LanguageIndex = language;
+        ProgressForm progress(app.ctx, ProgressForm::Kind::Write);
+        progress.setPercent(42);
+        progress.show();
+        QTest::qWait(50);
+        EXPECT_TRUE(
+            progress.grab().save(test::ScreenshotFile(dir, QStringLiteral("progress"), language)));
+        FrmPassWord password(app.ctx, "", true);
+        password.show();
+        QTest::qWait(50);
+        EXPECT_TRUE(
+            password.grab().save(test::ScreenshotFile(dir, QStringLiteral("password"), language)));
+        const auto box =
+            MakeMessageBox(app.ctx.tr(app.ctx.texts.msg.WriteCancelled), Icon::Warning, Buttons::Ok,
+                           {}, &app.ctx.lang, &app.ctx.texts.msg, nullptr);
+        box->show();
+        QTest::qWait(50);
+        EXPECT_TRUE(box->grab().save(
+            test::ScreenshotFile(dir, QStringLiteral("write-cancelled"), language)));
     }
 }
 
