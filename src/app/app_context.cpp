@@ -30,14 +30,12 @@ CsvScope AppContext::slice(std::type_identity<CsvScope>) {
     return {slice(std::type_identity<ChannelScope>{}), texts.csv};
 }
 
+EditorCaptions AppContext::slice(std::type_identity<EditorCaptions>) {
+    return {texts.opt, texts.keys, texts.scan, texts.dtmf, texts.fleetSync, texts.emb};
+}
+
 EditorScope AppContext::slice(std::type_identity<EditorScope>) {
-    return {slice(std::type_identity<ChannelScope>{}),
-            texts.opt,
-            texts.keys,
-            texts.scan,
-            texts.dtmf,
-            texts.fleetSync,
-            texts.emb};
+    return {slice(std::type_identity<ChannelScope>{}), slice(std::type_identity<EditorCaptions>{})};
 }
 
 FileScope AppContext::slice(std::type_identity<FileScope>) {
@@ -45,23 +43,12 @@ FileScope AppContext::slice(std::type_identity<FileScope>) {
 }
 
 DiffScope AppContext::slice(std::type_identity<DiffScope>) {
-    return {slice(std::type_identity<ChannelWords>{}),
-            texts.opt,
-            texts.keys,
-            texts.scan,
-            texts.dtmf,
-            texts.fleetSync};
+    return {slice(std::type_identity<ChannelWords>{}), slice(std::type_identity<EditorCaptions>{})};
 }
 
 PrintScope AppContext::slice(std::type_identity<PrintScope>) {
-    return {slice(std::type_identity<ChannelWords>{}),
-            doc,
-            texts.print,
-            texts.emb,
-            texts.opt,
-            texts.keys,
-            texts.scan,
-            texts.dtmf};
+    return {slice(std::type_identity<ChannelWords>{}), slice(std::type_identity<EditorCaptions>{}),
+            doc, texts.print};
 }
 
 LinkScope AppContext::slice(std::type_identity<LinkScope>) {

@@ -64,6 +64,7 @@ struct AppContext {
     ChannelScope slice(std::type_identity<ChannelScope>);
     BatchScope slice(std::type_identity<BatchScope>);
     CsvScope slice(std::type_identity<CsvScope>);
+    EditorCaptions slice(std::type_identity<EditorCaptions>);
     EditorScope slice(std::type_identity<EditorScope>);
     FileScope slice(std::type_identity<FileScope>);
     DiffScope slice(std::type_identity<DiffScope>);

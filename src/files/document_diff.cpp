@@ -300,7 +300,7 @@ std::string fleetEntry(const DiffScope& ctx, const std::vector<std::string>& lis
 std::string fleetRow(const DiffScope& ctx, const CodePlug& plug, int row) {
     if (FleetListEntryOfRow(plug, row) < 0)
         return DiffWord(ctx.lang, "none");
-    const FleetRowTexts cells = FleetRowText(plug, row, ctx.tr(ctx.fleet.All));
+    const FleetRowTexts cells = FleetRowText(plug, row, ctx.tr(ctx.fleetSync.All));
     return cells.fleet + "/" + cells.id;
 }
 
@@ -310,7 +310,7 @@ void fleetSync(const DiffScope& ctx, Lines& lines, const CodePlug& pa, const Cod
     const auto fleets = OwnFleetEntries();
     const auto ids = OwnIdEntries();
     const auto rates = BaudRateEntries();
-    const auto timers = MessageTimerEntries(ctx.tr(ctx.fleet.Off));
+    const auto timers = MessageTimerEntries(ctx.tr(ctx.fleetSync.Off));
     lines.number(DiffWord(ctx.lang, "FleetSync own fleet"),
                  fleetEntry(ctx, fleets, OwnFleetIndex(a)),
                  fleetEntry(ctx, fleets, OwnFleetIndex(b)), a.OwnFleet, b.OwnFleet);

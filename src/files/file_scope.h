@@ -3,18 +3,14 @@
 #include "channels/channel_scope.h"
 #include "codeplug/document.h"
 #include "codeplug/model_state.h"
+#include "editors/editor_captions.h"
 #include "files/version_info.h"
 #include "platform/program_folder.h"
 #include "text/voice.h"
 
 namespace orvik {
 
-struct DtmfTexts;
-struct FleetSyncTexts;
-struct KeyAssignmTexts;
 struct MessageTexts;
-struct OptFeaturesTexts;
-struct ScanTexts;
 
 // What opening, saving and starting a document read and change.
 struct FileScope : Voice {
@@ -27,12 +23,6 @@ struct FileScope : Voice {
 };
 
 // What a comparison of two documents names its fields with: every editor's captions.
-struct DiffScope : ChannelWords {
-    const OptFeaturesTexts& opt;
-    const KeyAssignmTexts& keys;
-    const ScanTexts& scan;
-    const DtmfTexts& dtmf;
-    const FleetSyncTexts& fleet;
-};
+struct DiffScope : ChannelWords, EditorCaptions {};
 
 } // namespace orvik

@@ -15,11 +15,7 @@ std::string nameIn(AppContext& ctx, int language, const DocumentState& before,
     LanguageState lang = ctx.lang;
     lang.LanguageIndex = language;
     const DiffScope words{{{lang, ctx.services}, ctx.model, ctx.texts.chan, ctx.texts.msg},
-                          ctx.texts.opt,
-                          ctx.texts.keys,
-                          ctx.texts.scan,
-                          ctx.texts.dtmf,
-                          ctx.texts.fleetSync};
+                          ctx.slice(std::type_identity<EditorCaptions>{})};
     const auto fields =
         ChangedFields(words, {before.plug, before.companion}, {after.plug, after.companion});
     if (fields.empty()) // only what the diff does not compare: the radio information or test data

@@ -3,30 +3,34 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 namespace orvik {
 namespace {
 
+// The prompter gets the routine's name as it always has; standard error gets the clue too.
 TEST(TrapErrors, PrompterGetsTheRoutineAndStandardErrorTheClue) {
-    test::ScriptedPrompter prompter;
-    testing::internal::CaptureStderr();
-    const bool ran = TrapErrors(prompter, "FrmDTMF_Combo1_Click",
-                                [] { throw std::out_of_range("array::at: __n (which is 16)"); });
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_FALSE(ran);
-    EXPECT_EQ(prompter.shown, std::vector<std::string>{"FrmDTMF_Combo1_Click"});
-    EXPECT_EQ(err, "FrmDTMF_Combo1_Click: array::at: __n (which is 16)\n");
-}
-
-TEST(TrapErrors, AnUnknownExceptionIsNamedAsSuch) {
-    test::ScriptedPrompter prompter;
-    testing::internal::CaptureStderr();
-    const bool ran = TrapErrors(prompter, "FrmScanInfo_Combo2_Click", [] { throw 42; });
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_FALSE(ran);
-    EXPECT_EQ(prompter.shown, std::vector<std::string>{"FrmScanInfo_Combo2_Click"});
-    EXPECT_EQ(err, "FrmScanInfo_Combo2_Click: unknown exception\n");
+    struct Case {
+        const char* routine;
+        std::function<void()> body;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"FrmDTMF_Combo1_Click", [] { throw std::out_of_range("array::at: __n (which is 16)"); },
+         "FrmDTMF_Combo1_Click: array::at: __n (which is 16)\n"},
+        {"FrmScanInfo_Combo2_Click", [] { throw 42; },
+         "FrmScanInfo_Combo2_Click: unknown exception\n"},
+    };
+    for (const auto& c : cases) {
+        test::ScriptedPrompter prompter;
+        testing::internal::CaptureStderr();
+        const bool ran = TrapErrors(prompter, c.routine, c.body);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(ran) << c.routine;
+        EXPECT_EQ(prompter.shown, std::vector<std::string>{c.routine});
+        EXPECT_EQ(err, c.written);
+    }
 }
 
 TEST(TrapErrors, AHandlerThatSucceedsShowsAndWritesNothing) {
