@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
 
     b.ctx.history.reset(b.ctx.doc);
-    EditChannelCell(b.ctx, 1, 3, kColRxFrequency, "433.12500", true);
+    EditChannelCell(b.ctx, 1, 3, kColRxFrequency, "433.12500");
     const auto name = [](const DocumentState&, const DocumentState&) {
         return TextTable{"", "Channel 3 RX", "Channel 3 RX"};
     };

@@ -194,9 +194,8 @@ void ApplyBatch(const ChannelScope& ctx, const BatchItems& items, BatchSettings&
         applyFixedValues(items, s, *rec);
     }
 
-    if (ctx.chan.ChannelEditOpen())
-        ctx.chan.views.SetGridEditData();
-    ChannelTableChanged(ctx.doc.working, ctx.chan.views);
+    ChannelTableChanged(ctx.doc.working, ctx.chan);
+    ctx.history.announce();
 }
 
 } // namespace orvik

@@ -194,7 +194,7 @@ int AppendChannel(const ChannelScope& ctx, int channelNumber, std::string_view r
 int CreateChannel(const ChannelScope& ctx, int group, int position, std::string_view rxText) {
     const int index = AppendChannel(ctx, ChannelNumberOf(group, position), rxText);
     if (index)
-        ChannelTableChanged(ctx.doc.working, ctx.chan.views);
+        ChannelTableChanged(ctx.doc.working, ctx.chan);
     return index;
 }
 
@@ -206,11 +206,11 @@ void RemoveChannelAt(const ChannelScope& ctx, int index) {
     std::copy(plug.Channels.begin() + index, plug.Channels.begin() + used,
               plug.Channels.begin() + index - 1);
     plug.ChannelCount = static_cast<int16_t>(used - 1);
-    ChannelTableChanged(ctx.doc.working, ctx.chan.views);
+    ChannelTableChanged(ctx.doc.working, ctx.chan);
 }
 
 CellEdit EditChannelCell(const ChannelScope& ctx, int group, int position, int column,
-                         std::string_view value, bool refresh) {
+                         std::string_view value) {
     std::string entry(value);
     if ((column == kColRxFrequency || column == kColTxFrequency) && !entry.empty())
         entry = CheckFreqValue(ctx, entry, true);
@@ -231,10 +231,7 @@ CellEdit EditChannelCell(const ChannelScope& ctx, int group, int position, int c
             result = CellEdit::Created;
     }
 
-    if (refresh && ctx.chan.views.reShowGrid)
-        ctx.chan.views.reShowGrid(position);
-    if (ctx.chan.views.SetGridEditData)
-        ctx.chan.views.SetGridEditData();
+    ctx.history.announce();
     return result;
 }
 

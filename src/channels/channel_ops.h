@@ -16,10 +16,10 @@ enum class CellEdit { Ignored, Changed, Created, Removed };
 // The one way an editor changes a channel. A frequency entry is clamped into the band
 // (with the range warning) before it is stored; an RX entry on an empty position creates
 // the channel and an empty one removes it; any other edit of an empty position is
-// ignored. Afterwards the open grid redraws the row (when `refresh` is set) and the open
-// detail editor shows its channel again.
+// ignored. Afterwards every open window is told, so each shows what was stored, also when
+// the entry was ignored or clamped.
 CellEdit EditChannelCell(const ChannelScope& ctx, int group, int position, int column,
-                         std::string_view value, bool refresh);
+                         std::string_view value);
 
 // The field rules: stores `value`, a text of the current language, into one field and
 // keeps the fields that depend on it consistent.

@@ -20,6 +20,12 @@ void loadGridTexts(ChannelTexts& t) {
     }};
     t.GroupLabel = {"", "Group", "组"};
     t.ChannelEditButton = {"", "Channel Edit", "信道编辑"};
+    t.PasteNoRoom = {"",
+                     "Nothing was pasted: the clipboard holds %1 channels, but from channel %2 "
+                     "only %3 positions are left in the group.",
+                     "未粘贴：剪贴板中有 %1 个信道，但从信道 %2 起本组只剩 %3 个位置。"};
+    t.InsertNoRoom = {"", "Nothing was inserted: channel 16 is in use. Delete or move it first.",
+                      "未插入：信道 16 已被使用。请先删除或移动它。"};
 }
 
 void loadValueTexts(ChannelTexts& t) {

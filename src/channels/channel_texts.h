@@ -15,6 +15,8 @@ struct ChannelTexts {
     std::array<TextTable, 11> GridHeadings;
     TextTable GroupLabel;
     TextTable ChannelEditButton;
+    TextTable PasteNoRoom;  // %1 channels to paste, %2 the first position, %3 free from there
+    TextTable InsertNoRoom; // position 16 holds a channel
 
     // The value lists, in stored-value order.
     TextTable None; // no tone

@@ -23,9 +23,25 @@ void RevalidatePriorityChannels(CodePlug& plug) {
     }
 }
 
-void ChannelTableChanged(CodePlug& plug, const ChannelViews& views) {
-    const auto& scanWindow = views.channelTableChanged;
-    if (!scanWindow || !scanWindow())
+bool IsEmptyPrioritySlot(int slot) {
+    return slot == kNoPriorityChannel || slot == kEmptySlotFromRadio;
+}
+
+void EmptyVanishedPriorityChannels(CodePlug& plug) {
+    auto& entries = plug.Scan.PriorityChannels;
+    for (int group = 1; group <= int(entries.size()); ++group) {
+        auto& slot = entries[static_cast<std::size_t>(group - 1)];
+        const bool shown = slot >= 1 && slot <= kPositionsPerGroup &&
+                           FindChannelEntry(plug, ChannelNumberOf(group, slot)) != 0;
+        if (!shown && !IsEmptyPrioritySlot(slot))
+            slot = kNoPriorityChannel;
+    }
+}
+
+void ChannelTableChanged(CodePlug& plug, const ChannelState& chan) {
+    if (chan.scanWindowOpen)
+        EmptyVanishedPriorityChannels(plug);
+    else
         RevalidatePriorityChannels(plug);
 }
 

@@ -73,13 +73,29 @@ DocumentHistory::Token DocumentHistory::subscribe(std::function<void()> onChange
     });
 }
 
-void DocumentHistory::announce() const {
-    // A listener may close another window, ending that one's subscription, while the list
-    // is walked: walk a copy and skip whoever has left.
-    const std::vector<Listener> now(listeners_->begin(), listeners_->end());
-    for (const auto& listener : now)
-        if (*listener)
-            (*listener)();
+void DocumentHistory::announce() {
+    if (announcing_) {
+        announceAgain_ = true;
+        return;
+    }
+    announcing_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{announcing_};
+    // A redraw that stores (a window committing what it held) asks for another round; a
+    // few rounds settle any chain of windows, and a window that always asks cannot hang us.
+    for (int round = 0; round < 4; ++round) {
+        announceAgain_ = false;
+        // A listener may close another window, ending that one's subscription, while the
+        // list is walked: walk a copy and skip whoever has left.
+        const std::vector<Listener> now(listeners_->begin(), listeners_->end());
+        for (const auto& listener : now)
+            if (*listener)
+                (*listener)();
+        if (!announceAgain_)
+            break;
+    }
 }
 
 } // namespace orvik

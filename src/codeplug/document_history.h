@@ -57,8 +57,9 @@ class DocumentHistory {
     // destroyed, so a closed window is never called.
     using Token = std::shared_ptr<void>;
     [[nodiscard]] Token subscribe(std::function<void()> onChange);
-    // The document changed as a whole (a step undone or redone, a read, New, Open).
-    void announce() const;
+    // The document, or the channel windows' place in it, changed: every subscriber redraws.
+    // An announcement made while one is under way is folded into it as one more round.
+    void announce();
 
   private:
     void announceAndAbsorb(const Document& doc);
@@ -74,6 +75,8 @@ class DocumentHistory {
     std::optional<TextTable> nextName_;
     using Listener = std::shared_ptr<std::function<void()>>;
     std::shared_ptr<std::list<Listener>> listeners_ = std::make_shared<std::list<Listener>>();
+    bool announcing_ = false;
+    bool announceAgain_ = false;
 };
 
 } // namespace orvik

@@ -6,17 +6,9 @@
 namespace orvik {
 namespace {
 
-constexpr int kEmptySlot = kNoPriorityChannel;
-// What reads from a radio held before they took the record's own marker; data files
-// saved then still carry it.
-constexpr int kEmptySlotFromRadio = 256;
 constexpr int kRevertCodes = 4;
 
 } // namespace
-
-bool IsEmptyPrioritySlot(int slot) {
-    return slot == kEmptySlot || slot == kEmptySlotFromRadio;
-}
 
 std::vector<std::string> ScanTimeEntries() {
     std::vector<std::string> entries;
@@ -78,11 +70,8 @@ PriorityChannelList PriorityChannelListOf(const CodePlug& plug, int group) {
     return list;
 }
 
-PriorityChannelView ReshowPriorityGroup(CodePlug& plug, int group) {
+PriorityChannelView ReshowPriorityGroup(const CodePlug& plug, int group) {
     PriorityChannelView view{PriorityChannelListOf(plug, group), false};
-    int16_t& slot = plug.Scan.PriorityChannels[static_cast<std::size_t>(group - 1)];
-    if (view.list.selected < 0 && !IsEmptyPrioritySlot(slot))
-        slot = kEmptySlot;
     view.enabled = view.list.selected >= 0 && PriorityChannelEnabled(plug.Scan.Priority);
     return view;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "channels/priority_channels.h"
 #include "codeplug/codeplug.h"
 #include "editors/list_values.h"
 
@@ -43,20 +44,16 @@ struct PriorityChannelList {
     bool operator==(const PriorityChannelList&) const = default;
 };
 
-// A priority-channel slot that names no channel on purpose: the record's marker, or the one
-// older reads from a radio left.
-bool IsEmptyPrioritySlot(int slot);
-
 // `group` is 1..8. Reads the document only.
 PriorityChannelList PriorityChannelListOf(const CodePlug& plug, int group);
 
 // The scan window's answer to a change of the channel table for one group: the refilled
-// list, enabled only when something is selected and the priority is Fixd. A slot whose
-// channel went away becomes empty (255); an empty slot keeps its own marker.
+// list, enabled only when something is selected and the priority is Fixd. The slot of a
+// channel that went away was emptied by the change itself.
 struct PriorityChannelView {
     PriorityChannelList list;
     bool enabled = false;
 };
-PriorityChannelView ReshowPriorityGroup(CodePlug& plug, int group);
+PriorityChannelView ReshowPriorityGroup(const CodePlug& plug, int group);
 
 } // namespace orvik

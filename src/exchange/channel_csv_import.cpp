@@ -185,12 +185,8 @@ void ApplyChannelsCsv(const CsvScope& ctx, const CsvImportResult& plan) {
             rec->TxUnset = 0;
     }
     if (created)
-        ChannelTableChanged(ctx.doc.working, ctx.chan.views);
-    if (ctx.chan.views.reShowGrid)
-        for (int position = 1; position <= kPositionsPerGroup; ++position)
-            ctx.chan.views.reShowGrid(position);
-    if (ctx.chan.views.SetGridEditData)
-        ctx.chan.views.SetGridEditData();
+        ChannelTableChanged(ctx.doc.working, ctx.chan);
+    ctx.history.announce();
 }
 
 CsvImportResult ImportChannelsCsv(const CsvScope& ctx, std::string_view text, bool replaceAll) {

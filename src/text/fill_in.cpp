@@ -17,4 +17,11 @@ std::string FillIn(const std::string& text, const std::vector<std::string>& valu
     return out;
 }
 
+TextTable FillIn(const TextTable& text, const std::vector<std::string>& values) {
+    TextTable filled;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        filled[i] = FillIn(text[i], values);
+    return filled;
+}
+
 } // namespace orvik

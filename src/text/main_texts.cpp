@@ -56,6 +56,9 @@ void loadMenuCaptions(MainTexts& t) {
     t.MnuCHCopy = {"", "Copy(&C)", "复制(&C)"};
     t.MnuCHPaste = {"", "Paste(&V)", "粘帖(&V)"};
     t.MnuCHDelete = {"", "Delete(&D)", "删除(&D)"};
+    t.MnuCHInsert = {"", "&Insert Channel", "插入信道(&I)"};
+    t.MnuCHMoveUp = {"", "Move &Up", "上移(&U)"};
+    t.MnuCHMoveDown = {"", "Move Do&wn", "下移(&W)"};
     t.mnuEdit = {"", "&Edit", "编辑(E)"};
     t.mnuUndo = {"", "&Undo", "撤销(&U)"};
     t.mnuRedo = {"", "&Redo", "重做(&R)"};
@@ -66,6 +69,12 @@ void loadMenuCaptions(MainTexts& t) {
     t.StepImport = {"", "Import Channels", "导入信道"};
     t.StepTestData = {"", "Factory Test Data", "工厂测试数据"};
     t.StepMoreFields = {"", "%1 and %2 more", "%1 等 %2 项"};
+    t.StepCut = {"", "Cut %1 channels", "剪切 %1 个信道"};
+    t.StepPaste = {"", "Paste %1 channels", "粘贴 %1 个信道"};
+    t.StepDelete = {"", "Delete %1 channels", "删除 %1 个信道"};
+    t.StepInsert = {"", "Insert Channel", "插入信道"};
+    t.StepMoveUp = {"", "Move %1 channels up", "上移 %1 个信道"};
+    t.StepMoveDown = {"", "Move %1 channels down", "下移 %1 个信道"};
     t.mnuChannelInfo = {"", "&Channel Information", "信道信息(&C)"};
     t.mnuOptFeature = {"", "&Function Setup", "功能设定(&O)"};
     t.mnuKeyAssignm = {"", "&Key Setting", "键设置(&K)"};

@@ -26,9 +26,12 @@ struct MainTexts {
     TextTable mnuFile, mnuFileNew, mnuFileOpen, mnuFileSave, mnuFileSaveAs, mnuFilePrint,
         mnuFileImportChannels, mnuFileExportChannels, mnuFileExit;
     TextTable mnuModel, mnuModelInfo;
-    TextTable mnuCHEdit, MnuCHCut, MnuCHCopy, MnuCHPaste, MnuCHDelete;
+    TextTable mnuCHEdit, MnuCHCut, MnuCHCopy, MnuCHPaste, MnuCHDelete, MnuCHInsert, MnuCHMoveUp,
+        MnuCHMoveDown;
     TextTable mnuUndo, mnuRedo, UndoNamed, RedoNamed; // "%1" takes the step's name
     TextTable StepReadFromRadio, StepBatch, StepImport, StepTestData, StepMoreFields;
+    // "%1" takes the number of channels.
+    TextTable StepCut, StepPaste, StepDelete, StepInsert, StepMoveUp, StepMoveDown;
     TextTable mnuEdit, mnuChannelInfo, mnuOptFeature, mnuKeyAssignm, mnuScanInfo, mnuDTMF,
         mnuFleetSync, mnuTestFre, mnuEmbeddedMsg, mnuEMG, mnuTestData, MnuBatch;
     TextTable mnuProgram, mnuReadFromRadio, mnuWriteToRadio, mnuMWriteToRadio, mnuTest,

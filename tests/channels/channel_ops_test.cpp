@@ -9,7 +9,7 @@ namespace {
 using ChannelOps = test::ChannelFixture;
 
 TEST_F(ChannelOps, RxEntryOnAnEmptyPositionCreatesADefaultChannel) {
-    EXPECT_EQ(EditChannelCell(ctx, 1, 3, kColRxFrequency, "435.125", true), CellEdit::Created);
+    EXPECT_EQ(EditChannelCell(ctx, 1, 3, kColRxFrequency, "435.125"), CellEdit::Created);
     ASSERT_EQ(plug().ChannelCount, 1);
     ChannelRecord expected;
     expected.ChannelNumber = 3;
@@ -41,8 +41,8 @@ TEST_F(ChannelOps, FrequencyEntriesAreClampedIntoTheBandWithOneWarning) {
          }) {
         prompter.shown.clear();
         plug().ChannelCount = 0;
-        EditChannelCell(ctx, 1, 1, kColRxFrequency, typed, false);
-        EditChannelCell(ctx, 1, 1, kColTxFrequency, typed, false);
+        EditChannelCell(ctx, 1, 1, kColRxFrequency, typed);
+        EditChannelCell(ctx, 1, 1, kColTxFrequency, typed);
         EXPECT_EQ(entry(1).RxFrequency.value(), stored) << typed;
         EXPECT_EQ(entry(1).TxFrequency.value(), stored) << typed;
         EXPECT_EQ(prompter.shown, warned ? std::vector<std::string>(2, "Frequency is out of range.")
@@ -55,8 +55,7 @@ TEST_F(ChannelOps, OnlyAnRxEntryTouchesAnEmptyPosition) {
     addChannels({1});
     const CodePlug before = plug();
     for (int column = kColRxFrequency; column <= kColCall2; ++column)
-        EXPECT_EQ(EditChannelCell(ctx, 1, 2, column, column == 1 ? "" : "1", true),
-                  CellEdit::Ignored)
+        EXPECT_EQ(EditChannelCell(ctx, 1, 2, column, column == 1 ? "" : "1"), CellEdit::Ignored)
             << column;
     EXPECT_EQ(plug(), before);
 }
@@ -64,51 +63,53 @@ TEST_F(ChannelOps, OnlyAnRxEntryTouchesAnEmptyPosition) {
 TEST_F(ChannelOps, ClearingTheRxRemovesTheChannelAndTheRestMovesUp) {
     addChannels({4, 2, 9});
     const ChannelRecord third = entry(3);
-    EXPECT_EQ(EditChannelCell(ctx, 1, 2, kColRxFrequency, "", true), CellEdit::Removed);
+    EXPECT_EQ(EditChannelCell(ctx, 1, 2, kColRxFrequency, ""), CellEdit::Removed);
     EXPECT_EQ(channelNumbers(), (std::vector<int>{4, 9}));
     EXPECT_EQ(entry(2), third);
 }
 
-TEST_F(ChannelOps, TheOpenWindowsAreToldAfterEveryEdit) {
-    std::vector<int> redrawn;
-    int shown = 0;
-    ctx.chan.views.reShowGrid = [&](int position) { redrawn.push_back(position); };
-    ctx.chan.views.SetGridEditData = [&] { ++shown; };
-    EditChannelCell(ctx, 1, 5, kColTxPower, "Low", true); // ignored, still redrawn
-    EditChannelCell(ctx, 1, 6, kColRxFrequency, "440", true);
-    EditChannelCell(ctx, 1, 6, kColTxPower, "Low", false);
-    EXPECT_EQ(redrawn, (std::vector<int>{5, 6}));
-    EXPECT_EQ(shown, 3);
+TEST_F(ChannelOps, EveryOpenWindowIsToldAfterEveryEdit) {
+    int gridRedraws = 0, detailRedraws = 0;
+    const auto grid = ctx.history.subscribe([&] { ++gridRedraws; });
+    auto detail = ctx.history.subscribe([&] { ++detailRedraws; });
+    EditChannelCell(ctx, 1, 5, kColTxPower, "Low"); // ignored, still redrawn
+    EditChannelCell(ctx, 1, 6, kColRxFrequency, "440");
+    detail.reset(); // the window closed
+    EditChannelCell(ctx, 1, 6, kColTxPower, "Low");
+    EXPECT_EQ(gridRedraws, 3);
+    EXPECT_EQ(detailRedraws, 2);
 }
 
 TEST_F(ChannelOps, NoEntryIsAddedBeyondSixteen) {
     for (int n = 1; n <= kMaxChannels; ++n)
         EXPECT_EQ(AppendChannel(ctx, n, "440"), n);
     const CodePlug full = plug();
-    EXPECT_EQ(EditChannelCell(ctx, 2, 1, kColRxFrequency, "440", true), CellEdit::Ignored);
+    EXPECT_EQ(EditChannelCell(ctx, 2, 1, kColRxFrequency, "440"), CellEdit::Ignored);
     EXPECT_EQ(plug(), full);
 }
 
 TEST_F(ChannelOps, ChangesOfTheTableRevalidateThePriorityChannelsWithoutAScanWindow) {
     addChannels({1, 2, 5});
     plug().Scan.PriorityChannels = {5, 3, 255, 255, 255, 255, 255, 255};
-    EditChannelCell(ctx, 1, 5, kColRxFrequency, "", true);
+    EditChannelCell(ctx, 1, 5, kColRxFrequency, "");
     EXPECT_EQ(plug().Scan.PriorityChannels[0], 2); // the last channel of the table
     EXPECT_EQ(plug().Scan.PriorityChannels[1], 255);
 
-    // An open scan window does it itself.
-    int asked = 0;
-    ctx.chan.views.channelTableChanged = [&] { return ++asked, true; };
+    // With the scan window open, a priority channel that went away becomes "none", as
+    // the window shows it; one that stays is kept.
+    ctx.chan.scanWindowOpen = true;
     plug().Scan.PriorityChannels[0] = 7;
-    EditChannelCell(ctx, 1, 7, kColRxFrequency, "441", true);
-    EditChannelCell(ctx, 1, 1, kColRxFrequency, "", true);
-    EXPECT_EQ(asked, 2);
+    EditChannelCell(ctx, 1, 7, kColRxFrequency, "441");
+    EditChannelCell(ctx, 1, 1, kColRxFrequency, "");
     EXPECT_EQ(plug().Scan.PriorityChannels[0], 7);
+    EditChannelCell(ctx, 1, 7, kColRxFrequency, "");
+    EXPECT_EQ(plug().Scan.PriorityChannels[0], 255);
 
     // Without it the rule applies again.
-    ctx.chan.views.channelTableChanged = [&] { return false; };
-    EditChannelCell(ctx, 1, 7, kColRxFrequency, "", true);
-    EXPECT_EQ(plug().Scan.PriorityChannels[0], 2);
+    ctx.chan.scanWindowOpen = false;
+    plug().Scan.PriorityChannels[0] = 7;
+    EditChannelCell(ctx, 1, 9, kColRxFrequency, "442");
+    EXPECT_EQ(plug().Scan.PriorityChannels[0], 9);
 }
 
 TEST(PriorityChannels, EachEntryNamesAChannelOfItsGroupOrNone) {

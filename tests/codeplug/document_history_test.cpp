@@ -2,6 +2,7 @@
 
 #include "channels/channel_clipboard.h"
 #include "channels/channel_columns.h"
+#include "channels/channel_rows.h"
 #include "exchange/channel_csv_fixture.h"
 #include "files/data_file.h"
 #include "link/image_transfer.h"
@@ -33,9 +34,17 @@ TEST_F(History, EachStepUndoesAndRedoesByteForByte) {
     const std::vector<uint8_t> image = test::FileBytes(kGolden / "sixteen_channels.img").value();
     const std::pair<const char*, std::function<void()>> steps[] = {
         {"cell edit", [&] { edit(2, kColRxFrequency, "445.50000"); }},
-        {"paste", [&] { CopyChannel(ctx, 1), PasteChannel(ctx, 9); }},
-        {"cut", [&] { CutChannel(ctx, 2); }},
-        {"delete", [&] { DeleteChannel(ctx, 3); }},
+        {"paste of rows",
+         [&] {
+             CopyChannels(ctx, 1, {1, 2}), PasteChannels(ctx, 1, 9);
+         }},
+        {"cut", [&] { CutChannels(ctx, 1, {2}); }},
+        {"delete", [&] { DeleteChannels(ctx, 1, {3}); }},
+        {"insert", [&] { InsertChannel(ctx, 1, 1); }},
+        {"move",
+         [&] {
+             MoveChannels(ctx, 1, {1, 2}, 1);
+         }},
         {"import",
          [&] {
              std::string csv(test::kCsvHeader);
@@ -91,6 +100,7 @@ TEST_F(History, AStepTakesTheNameItWasGivenAndSubscribersHearUndoUntilTheyLeave)
     edit(1, kColRxFrequency, "440.00000");
     ASSERT_TRUE(commit());
     EXPECT_EQ(ctx.history.undoName()[1], "Batch Channel Edit");
+    heard = 0; // the edit itself was announced as it was made
     ctx.history.undo(ctx.doc);
     EXPECT_EQ(ctx.history.redoName()[2], "批信道编辑");
     EXPECT_EQ(heard, 1);

@@ -101,6 +101,7 @@ TEST(ScanValues, ReshowFollowsTheChannelTable) {
         plug.Scan.Priority = c.priority;
         plug.Scan.PriorityChannels.fill(256);
         plug.Scan.PriorityChannels[0] = c.slot;
+        EmptyVanishedPriorityChannels(plug);
         const PriorityChannelView view = ReshowPriorityGroup(plug, 1);
         EXPECT_EQ(view.list, c.list) << c.what;
         EXPECT_EQ(view.enabled, c.enabled) << c.what;

@@ -15,7 +15,7 @@ inline constexpr char kCsvHeader[] =
 class ChannelCsvFixture : public ChannelFixture {
   protected:
     void edit(int number, int column, const char* value) {
-        EditChannelCell(ctx, 1, number, column, value, false);
+        EditChannelCell(ctx, 1, number, column, value);
     }
     CsvImportResult import(const std::string& text, bool replaceAll = false) {
         return ImportChannelsCsv(ctx, text, replaceAll);

@@ -154,27 +154,21 @@ TEST_F(ChannelCsvReplace, ReplacingKeepsTheOtherChannelsAndWhatTheFileDoesNotCar
     // typed: the row states its TX.
     AppContext grid{{}, {prompter, launcher}};
     LoadMainTexts(grid.texts);
-    EditChannelCell(grid, 1, 5, kColRxFrequency, "450", false);
-    EditChannelCell(grid, 1, 5, kColTxFrequency, "450", false);
+    EditChannelCell(grid, 1, 5, kColRxFrequency, "450");
+    EditChannelCell(grid, 1, 5, kColTxFrequency, "450");
     EXPECT_EQ(channel(5), grid.doc.working.Channels[0]);
 }
 
 TEST_F(ChannelCsvReplace, ReplacingAllRemovesTheRestButNotARefusedRowsChannel) {
-    int tableChanges = 0;
-    std::vector<int> redrawn;
-    int detailShown = 0;
-    ctx.chan.views.channelTableChanged = [&] { return ++tableChanges, false; };
-    ctx.chan.views.reShowGrid = [&](int position) { redrawn.push_back(position); };
-    ctx.chan.views.SetGridEditData = [&] { ++detailShown; };
+    int announced = 0;
+    const auto window = ctx.history.subscribe([&] { ++announced; });
 
     const auto result = import(text, true);
     EXPECT_EQ(result.imported, 2);
     EXPECT_EQ(channelNumbers(), (std::vector<int>{2, 3, 5}));
     // Channel 1 went while 2 and 3 were the table.
     EXPECT_EQ(plug().Scan.PriorityChannels[0], 3);
-    EXPECT_GE(tableChanges, 2);
-    EXPECT_EQ(redrawn.size(), 16u);
-    EXPECT_EQ(detailShown, 1);
+    EXPECT_GE(announced, 1) << "the open windows show the imported channels";
 }
 
 TEST_F(ChannelCsvReplace, NothingImportableChangesNothing) {

@@ -73,16 +73,13 @@ FrmCHInfoEdit::FrmCHInfoEdit(const ChannelScope& ctx, QWidget* parent)
     TrapErrors(ctx_.services.prompter, "FrmCHInfoEdit_Form_Load", [&] {
         buildControls();
         layOut();
-        ctx_.chan.views.SetGridEditData = [this] { SetGridEditData(true); };
-        SetGridEditData(true);
+        followDocument();
     });
-    followsDocument_ = ctx_.history.subscribe([this] { showChannel(); });
+    followsDocument_ = ctx_.history.subscribe([this] { followDocument(); });
 }
 
-// The controls lose their focus as the window goes away: they must not store then, and
-// the channel operations must no longer call in.
+// The controls lose their focus as the window goes away: they must not store then.
 FrmCHInfoEdit::~FrmCHInfoEdit() {
-    ctx_.chan.views.SetGridEditData = nullptr;
     for (QWidget* control : controls()) {
         control->removeEventFilter(this);
         control->disconnect(this);
@@ -100,10 +97,10 @@ void FrmCHInfoEdit::buildControls() {
     Combo1->setObjectName(QStringLiteral("Combo1"));
     for (int position = 1; position <= kPositionsPerGroup; ++position)
         Combo1->addItem(QString::number(position));
+    // The grid follows the chosen channel through the announcement, as this window does.
     connect(Combo1, &QComboBox::activated, this, [this] {
-        SetGridEditData(false);
-        if (ctx_.chan.views.selectGridRow)
-            ctx_.chan.views.selectGridRow(position());
+        ctx_.chan.CurrentRow = position();
+        ctx_.history.announce();
     });
 
     for (std::size_t i = 0; i < Label2.size(); ++i) {
@@ -217,23 +214,20 @@ int FrmCHInfoEdit::position() const {
     return Combo1->currentIndex() + 1;
 }
 
-void FrmCHInfoEdit::SetGridEditData(bool fromGrid) {
+// Shows the channel windows' current row, whoever moved it.
+void FrmCHInfoEdit::followDocument() {
     TrapErrors(ctx_.services.prompter, "FrmCHInfoEdit_SetGridEditData", [&] {
-        const int row =
-            fromGrid ? std::clamp(ctx_.chan.CurrentRow, 1, kPositionsPerGroup) : position();
-        // Text still being typed belongs to the channel shown so far.
-        CommitPendingEdit();
-        ctx_.chan.CurrentRow = row;
-        if (fromGrid) {
+        const int row = std::clamp(ctx_.chan.CurrentRow, 1, kPositionsPerGroup);
+        if (row != position()) {
+            // Text still being typed belongs to the channel shown so far; storing it names
+            // that channel the current one, which it no longer is.
+            CommitPendingEdit();
+            ctx_.chan.CurrentRow = row;
             const QSignalBlocker blocker(Combo1);
             Combo1->setCurrentIndex(row - 1);
         }
         showChannel();
     });
-}
-
-void FrmCHInfoEdit::ChannelTableChanged() {
-    TrapErrors(ctx_.services.prompter, "FrmCHInfoEdit_ChannelTableChanged", [&] { showChannel(); });
 }
 
 // Fills every control from the record with its signals blocked: showing stores nothing.
@@ -305,7 +299,7 @@ void FrmCHInfoEdit::showList(std::size_t i, DetailChoice choice) {
 void FrmCHInfoEdit::edit(const char* routine, int column, const std::string& value) {
     TrapErrors(ctx_.services.prompter, routine, [&] {
         ctx_.chan.CurrentRow = position();
-        EditChannelCell(ctx_, ctx_.chan.CurrentGroup, position(), column, value, true);
+        EditChannelCell(ctx_, ctx_.chan.CurrentGroup, position(), column, value);
     });
 }
 
@@ -321,7 +315,6 @@ void FrmCHInfoEdit::storeFrequency(QLineEdit* box) {
          rx ? kColRxFrequency : kColTxFrequency, value);
     if (rx && !value.empty())
         prefill_.RxEntered(position());
-    SetGridEditData(false);
 }
 
 void FrmCHInfoEdit::storeTypedTone(std::size_t i) {
@@ -330,7 +323,6 @@ void FrmCHInfoEdit::storeTypedTone(std::size_t i) {
         return;
     line->setModified(false);
     edit("FrmCHInfoEdit_Combo2_Validate", kDetailListColumns[i], s(line->text().left(kToneLength)));
-    SetGridEditData(false);
 }
 
 void FrmCHInfoEdit::storeListChoice(std::size_t i, int entry) {

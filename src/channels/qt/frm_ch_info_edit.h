@@ -19,20 +19,15 @@ class QPushButton;
 namespace orvik {
 
 // Every setting of one channel, including those the grid has no column for. It keeps no
-// copy of the channel: it shows the record of the grid's current row and hands each
-// choice of the user to the channel operations, which redraw the grid row and show the
-// channel here again. Showing stores nothing.
+// copy of the channel: it shows the record of the channel windows' current row and hands
+// each choice of the user to the channel operations, whose announcement redraws the grid
+// and this window alike. Showing stores nothing.
 class FrmCHInfoEdit : public QWidget, public EditorWindow {
   public:
     explicit FrmCHInfoEdit(const ChannelScope& ctx, QWidget* parent = nullptr);
     ~FrmCHInfoEdit() override;
 
-    // Shows a channel: with `fromGrid` the grid's current row, otherwise the position
-    // chosen in the channel selector, which the grid's current row then follows.
-    void SetGridEditData(bool fromGrid);
-
     void CommitPendingEdit() override;
-    void ChannelTableChanged() override;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,6 +36,7 @@ class FrmCHInfoEdit : public QWidget, public EditorWindow {
   private:
     void buildControls();
     void layOut();
+    void followDocument();
     void showChannel();
     void showEmptyPosition();
     void showList(std::size_t i, DetailChoice choice);
@@ -58,7 +54,7 @@ class FrmCHInfoEdit : public QWidget, public EditorWindow {
 
     ChannelScope ctx_;
 
-    DocumentHistory::Token followsDocument_; // redraws after an undo, a redo or a read
+    DocumentHistory::Token followsDocument_; // redraws after every change of the document
     TxPrefill prefill_;
     int shownPosition_ = 0;
 

@@ -1,90 +1,84 @@
 #pragma once
 
 #include "channels/channel_scope.h"
+#include "channels/detail_tx_prefill.h"
 #include "platform/qt/editor_window.h"
 
 #include <QWidget>
+#include <vector>
 
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace orvik {
 
+class ChannelCellDelegate;
+class ChannelGridView;
+class ChannelTableModel;
+
 // The channel grid: the sixteen positions of the current group as rows, the main channel
-// settings as columns, each cell edited in place by a text box or a list laid over it.
-// Every change goes through the channel operations; the window keeps no copy of a channel.
+// settings as columns, each cell edited in place. A table model over the document shows
+// the cells and stores through the channel operations; the window keeps no copy of a
+// channel and redraws whenever the document announces a change.
 class frmCommChInfo : public QWidget, public EditorWindow {
   public:
     explicit frmCommChInfo(const ChannelScope& ctx, QWidget* parent = nullptr);
     ~frmCommChInfo() override;
 
     void ShowAllFredata();
-    void SetGridData();
-    void reShowGrid(int row);
     void EnterGridEdit();
     void GridNextLine();
     void GridNextCol(int column);
     void SetCHEdit(char kind); // 'C' copy, 'X' cut, 'V' paste, 'D' delete
+    // An empty position at the current row, the rows below one further down.
+    bool InsertChannelHere();
+    // The selected rows one position up (-1) or down (+1), the selection going along.
+    bool MoveSelectedRows(int step);
     bool FlexConcludeRx();
+    // The rows Cut, Copy and Delete act on.
+    std::vector<int> SelectedRows() const;
 
     void CommitPendingEdit() override;
-    void ChannelTableChanged() override;
 
-    QTableWidget* grid() const { return MSFlexGrid1; }
+    QTableView* grid() const;
+    ChannelTableModel* model() const { return model_; }
     QSize sizeHint() const override;
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
   private:
     void InitShowGrid();
     void ChangShowByLanguage();
-    void SetShowEditData();
-    void SaveShowGridData(bool hide);
-    void cellEntered();
-    void doubleClicked();
+    void followDocument();
+    void cellEntered(int row, int column);
     void openWithGuards();
-    void editorEnter(QWidget* editor);
-    void activationChanged(bool active);
+    bool gridKey(QKeyEvent* event);
+    void startTyping(const QString& typed);
+    void editorLeft(int key, int row, int column, const QString& text);
+    void moveAcross(int step);
     void openDetailEditor();
-    void showDetail();
-    void tellMainWindow(bool showChannelEdit);
-    QWidget* editorOf(int column) const;
-    void placeOverCell(QWidget* editor, int row, int column);
+    void showCaption();
+    void goTo(int row, int column);
     int gridRow() const;
     int gridCol() const;
     QString cell(int row, int column) const;
-    void setCell(int row, int column, const QString& text);
 
     ChannelScope ctx_;
 
-    DocumentHistory::Token followsDocument_; // redraws after an undo, a redo or a read
-    QTableWidget* MSFlexGrid1 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QComboBox* Combo1 = nullptr; // decode and encode, typed text allowed
-    QComboBox* Combo2 = nullptr; // TX power
-    QComboBox* Combo3 = nullptr; // channel spacing
-    QComboBox* Combo4 = nullptr; // scan add
+    DocumentHistory::Token followsDocument_; // redraws after every change of the document
+    TxPrefill prefill_;
+    ChannelTableModel* model_ = nullptr;
+    ChannelCellDelegate* delegate_ = nullptr;
+    ChannelGridView* MSFlexGrid1 = nullptr;
     QComboBox* Combo6 = nullptr; // group
     QLabel* Label1 = nullptr;
     QPushButton* CommandCHInfoEdit = nullptr;
     QPushButton* CommandClose = nullptr;
     QPushButton* CommandHelp = nullptr;
-
-    QMetaObject::Connection areaConnection_;
-    QString openedText_; // what the open editor showed when it was opened
-    int PreviousRow = 0;
-    int PreviousColumn = 0;
-    bool SkipNextEnterCell = false;
-    bool active_ = false;
-    bool activatedOnce_ = false;
-    bool committing_ = false;
-    bool closing_ = false;
+    bool following_ = false; // moving to the row another window chose: no announcement
 };
 
 } // namespace orvik

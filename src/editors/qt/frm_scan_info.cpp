@@ -12,11 +12,13 @@
 #include "text/message_texts.h"
 
 #include <QBoxLayout>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace orvik {
 namespace {
@@ -95,10 +97,41 @@ FrmScanInfo::FrmScanInfo(const EditorScope& ctx, QWidget* parent) : QWidget(pare
         connect(Combo2[g], &QComboBox::activated, this,
                 [this, g](int index) { Combo2_Click(g, index); });
     Combo1[kPriority]->setFocus();
-    followsDocument_ = ctx_.history.subscribe([this] { ShowScanData(); });
+    ctx_.chan.scanWindowOpen = true;
+    followsDocument_ = ctx_.history.subscribe([this] { followDocument(); });
+}
+
+// A closed window is deleted later; from now on the channel operations act as without it.
+void FrmScanInfo::closeEvent(QCloseEvent* event) {
+    ctx_.chan.scanWindowOpen = false;
+    QWidget::closeEvent(event);
+}
+
+FrmScanInfo::~FrmScanInfo() {
+    ctx_.chan.scanWindowOpen = false;
+}
+
+namespace {
+
+std::vector<int> channelNumbers(const CodePlug& plug) {
+    std::vector<int> numbers;
+    for (int i = 0; i < std::clamp<int>(plug.ChannelCount, 0, kMaxChannels); ++i)
+        numbers.push_back(plug.Channels[static_cast<std::size_t>(i)].ChannelNumber);
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+} // namespace
+
+void FrmScanInfo::followDocument() {
+    const bool tableChanged = channelNumbers(ctx_.doc.working) != shownTable_;
+    ShowScanData();
+    if (tableChanged)
+        ReshowByCh();
 }
 
 void FrmScanInfo::ShowScanData() {
+    shownTable_ = channelNumbers(ctx_.doc.working);
     const ScanSettings& s = ctx_.doc.working.Scan;
     const ScanTexts& t = ctx_.scan;
     std::vector<std::string> priorities;

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <array>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -17,15 +18,18 @@ namespace orvik {
 class FrmScanInfo : public QWidget, public EditorWindow {
   public:
     explicit FrmScanInfo(const EditorScope& ctx, QWidget* parent = nullptr);
-
-    // The channel table changed: the priority-channel lists follow it.
-    void ReshowByCh();
-    void ChannelTableChanged() override { ReshowByCh(); }
+    ~FrmScanInfo() override;
 
     // Combo1 entries, by what they hold.
     enum List : std::size_t { kPriority, kLookBackA, kLookBackB, kRevert, kDropout, kDwell };
 
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
   private:
+    void followDocument();
+    // The channel table changed: the priority-channel lists follow it.
+    void ReshowByCh();
     void ShowScanData();
     void ShowRevertList(int priority, int index);
     void ApplyEnabling(int priority);
@@ -35,7 +39,8 @@ class FrmScanInfo : public QWidget, public EditorWindow {
 
     EditorScope ctx_;
 
-    DocumentHistory::Token followsDocument_; // redraws after an undo, a redo or a read
+    DocumentHistory::Token followsDocument_; // redraws after every change of the document
+    std::vector<int> shownTable_;            // the channel numbers the lists were made from
     std::array<QLabel*, 6> Label1;           // object names Label1_0 .. Label1_5
     std::array<QComboBox*, 6> Combo1;        // object names Combo1_0 .. Combo1_5
     std::array<QLabel*, 8> Label2;           // "Priority Channel g", object names Label2_0 ..

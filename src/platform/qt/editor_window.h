@@ -6,7 +6,7 @@ class QWidget;
 namespace orvik {
 
 // What the main window may ask of any open editor window. An editor that keeps no typed
-// text of its own and shows nothing that depends on the channel table needs neither.
+// text of its own needs nothing of it.
 class EditorWindow {
   public:
     virtual ~EditorWindow() = default;
@@ -14,9 +14,6 @@ class EditorWindow {
     // Store whatever the user is still typing, before a command that reads or replaces the
     // document (Save, Save As, Write, Print, New, Open, Exit, a clipboard command, a close).
     virtual void CommitPendingEdit() {}
-
-    // Channels were created or removed: refresh whatever lists or rows depend on them.
-    virtual void ChannelTableChanged() {}
 };
 
 // What an editor window may ask of the window that hosts it. Without a host (a window
@@ -27,8 +24,6 @@ class EditorHost {
 
     // Focuses the open editor of that name, or opens it.
     virtual void OpenEditorWindow(const QString& name) = 0;
-    // The channel commands (menu, toolbar buttons, keys) belong to the channel grid.
-    virtual void ShowCHInfo(bool show) = 0;
 };
 
 // The host of the window `widget` sits in, or nullptr.

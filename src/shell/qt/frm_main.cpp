@@ -31,6 +31,7 @@
 #include "shell/qt/write_options.h"
 #include "shell/transfer_outcome.h"
 #include "testdata/qt/frm_test_data.h"
+#include "text/fill_in.h"
 
 #include <QAction>
 #include <QApplication>
@@ -125,7 +126,6 @@ frmMain::frmMain(AppContext& ctx, SerialPort& port, PortLister listPorts, Editor
     writeRun_ = std::make_unique<WriteRun>(
         ctx_, *engine_, [this](std::function<void()> step) { QTimer::singleShot(0, this, step); },
         LocalTimeNow);
-    ctx_.chan.views.channelTableChanged = [this] { return ChannelTableChanged(); };
     buildWindow();
     undo_ = new UndoCommands(
         ctx_, menus_["mnuUndo"], menus_["mnuRedo"], [this] { CommitOpenEditors(); },
@@ -138,8 +138,10 @@ frmMain::frmMain(AppContext& ctx, SerialPort& port, PortLister listPorts, Editor
     LoadNewDoc();
 }
 
+// The child windows close after this window's own members are gone: nothing may tell it of
+// their activation then.
 frmMain::~frmMain() {
-    ctx_.chan.views.channelTableChanged = nullptr;
+    mdiArea_->disconnect(this);
 }
 
 // --- The window ---------------------------------------------------------------------------
@@ -182,6 +184,12 @@ void frmMain::buildWindow() {
     panelLayout->addWidget(TreeView1, 1);
 
     mdiArea_ = new QMdiArea;
+    // The channel commands (menu, toolbar buttons, keys) belong to the channel grid, from
+    // whichever way it became the active window.
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        const QMdiSubWindow* shown = sub ? sub : mdiArea_->currentSubWindow();
+        ShowCHInfo(shown && dynamic_cast<frmCommChInfo*>(shown->widget()));
+    });
     mdiArea_->setObjectName(QStringLiteral("MDIArea"));
     mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -334,16 +342,6 @@ void frmMain::CommitOpenEditors() {
     for (QMdiSubWindow* sub : mdiArea_->subWindowList())
         if (auto* editor = dynamic_cast<EditorWindow*>(sub->widget()))
             editor->CommitPendingEdit();
-}
-
-bool frmMain::ChannelTableChanged() {
-    bool scanWindowOpen = false;
-    for (QMdiSubWindow* sub : mdiArea_->subWindowList())
-        if (auto* editor = dynamic_cast<EditorWindow*>(sub->widget())) {
-            editor->ChannelTableChanged();
-            scanWindowOpen |= sub->widget()->objectName() == QLatin1String("FrmScanInfo");
-        }
-    return scanWindowOpen;
 }
 
 void frmMain::Change_Language() {
@@ -511,6 +509,21 @@ void frmMain::connectCommands() {
     for (const auto& [name, kind] : {std::pair{"MnuCHCut", 'X'}, std::pair{"MnuCHCopy", 'C'},
                                      std::pair{"MnuCHPaste", 'V'}, std::pair{"MnuCHDelete", 'D'}})
         on(name, [this, kind = kind] { channelClipboard(kind); });
+    on("MnuCHInsert", [this] {
+        gridStep(ctx_.texts.main.StepInsert, [](frmCommChInfo& grid) {
+            grid.InsertChannelHere();
+            return std::size_t(1);
+        });
+    });
+    for (const auto& [name, step] : {std::pair{"MnuCHMoveUp", -1}, std::pair{"MnuCHMoveDown", 1}})
+        on(name, [this, step = step] {
+            const MainTexts& t = ctx_.texts.main;
+            gridStep(step < 0 ? t.StepMoveUp : t.StepMoveDown, [step](frmCommChInfo& grid) {
+                const std::size_t rows = grid.SelectedRows().size();
+                grid.MoveSelectedRows(step);
+                return rows;
+            });
+        });
 
     // Each toolbar button runs its menu item, questions included.
     for (const auto& entry : kToolbar) {
@@ -618,10 +631,28 @@ void frmMain::treeItemClicked(QTreeWidgetItem* item) {
 // The clipboard commands act on the row of the channel grid, once every typed entry is
 // stored; a text box that has the focus takes these keys for its own text instead.
 void frmMain::channelClipboard(char kind) {
+    const MainTexts& t = ctx_.texts.main;
+    const TextTable& name = kind == 'X' ? t.StepCut : kind == 'V' ? t.StepPaste : t.StepDelete;
+    gridStep(name, [this, kind](frmCommChInfo& grid) {
+        const std::size_t rows =
+            kind == 'V' ? ctx_.chan.ChannelClipboard.size() : grid.SelectedRows().size();
+        grid.SetCHEdit(kind);
+        return rows;
+    });
+}
+
+// A command of the active channel grid, as one undo step named with the number of channels
+// it took; whatever was still being typed becomes a step of its own first.
+void frmMain::gridStep(const TextTable& name,
+                       const std::function<std::size_t(frmCommChInfo&)>& command) {
     CommitOpenEditors();
-    if (QMdiSubWindow* sub = mdiArea_->activeSubWindow())
-        if (auto* grid = dynamic_cast<frmCommChInfo*>(sub->widget()))
-            grid->SetCHEdit(kind);
+    undo_->record();
+    QMdiSubWindow* sub = mdiArea_->activeSubWindow();
+    auto* grid = sub ? dynamic_cast<frmCommChInfo*>(sub->widget()) : nullptr;
+    if (!grid)
+        return;
+    const std::size_t rows = command(*grid);
+    recordStep(FillIn(name, {std::to_string(rows)}));
 }
 
 // A read replaces the document: a modified one is offered for saving first, and that

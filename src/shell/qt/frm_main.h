@@ -22,6 +22,7 @@ class QWidget;
 namespace orvik {
 
 class UndoCommands;
+class frmCommChInfo;
 
 struct AppContext;
 class ProgressForm;
@@ -43,7 +44,7 @@ class frmMain : public QMainWindow, public EditorHost {
     void LoadNewDoc();
     void CloseCurAllWindows();
     void Change_Language();
-    void ShowCHInfo(bool show) override;
+    void ShowCHInfo(bool show);
     void ReadRMGDataFromRadio();
     // Reveals the batch editor, FleetSync and language items the menus normally hide.
     void ShowAllCommands();
@@ -55,7 +56,6 @@ class frmMain : public QMainWindow, public EditorHost {
     void CommitOpenEditors();
     // Tells every open editor that channels were created or removed; true when the scan
     // window was among them and so has brought its priority channels in line itself.
-    bool ChannelTableChanged();
 
     QAction* menuItem(const QString& name) const { return menus_[name]; }
     QAction* toolButton(const QString& key) const;
@@ -94,6 +94,7 @@ class frmMain : public QMainWindow, public EditorHost {
     void readFromRadio();
     void writeToRadio();
     void channelClipboard(char kind);
+    void gridStep(const TextTable& name, const std::function<std::size_t(frmCommChInfo&)>& command);
     void showTitle();
     void startHistory();
     void documentOpened();

@@ -61,6 +61,9 @@ void UndoCommands::record() {
                             [this](const DocumentState& before, const DocumentState& after) {
                                 return StepName(ctx_, before, after);
                             })) {
+        // Every window shows what the step left, not only the one it was made in.
+        ctx_.history.announce();
+        ctx_.history.absorb(ctx_.doc);
         refresh();
         documentChanged_();
     }
@@ -79,7 +82,11 @@ void UndoCommands::move(bool (DocumentHistory::*step)(Document&)) {
     commitEditors_();
     record();
     if ((ctx_.history.*step)(ctx_.doc)) {
+        // The band may have changed with the step (a read undone): the windows redraw again
+        // in the band the document now has.
         ApplyModelInfo(ctx_.model, ctx_.doc.working);
+        ctx_.history.announce();
+        ctx_.history.absorb(ctx_.doc);
         refresh();
         documentChanged_();
     }

@@ -6,6 +6,7 @@
 #include "link/qt/qt_serial_port.h"
 #include "shell/qt/frm_main.h"
 #include "shell/qt/standard_editors.h"
+#include "support/qt/grid_cells.h"
 #include "support/qt/screenshot.h"
 #include "support/qt/widgets.h"
 #include "support/test_context.h"
@@ -13,7 +14,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QTableWidget>
 #include <gtest/gtest.h>
 
 namespace orvik {
@@ -33,14 +33,13 @@ TEST(Screenshots, ChannelDetailEditor) {
         const char* tones[] = {"88.5", "D023N", "None", "151.4"};
         for (int n = 1; n <= 4; ++n) {
             AppendChannel(app.ctx, n, std::to_string(433 + n) + ".12500");
-            EditChannelCell(app.ctx, 1, n, kColRxTone, tones[n - 1], false);
+            EditChannelCell(app.ctx, 1, n, kColRxTone, tones[n - 1]);
         }
-        EditChannelCell(app.ctx, 1, 2, kColOptSignal, "DTMF", false);
+        EditChannelCell(app.ctx, 1, 2, kColOptSignal, "DTMF");
         QMdiSubWindow* gridFrame = main.childArea()->subWindowList().front();
         auto* grid = dynamic_cast<frmCommChInfo*>(gridFrame->widget());
         ASSERT_NE(grid, nullptr);
-        grid->SetGridData();
-        grid->grid()->setCurrentCell(1, kColRxFrequency);
+        test::GridGoTo(*grid->grid(), 2, kColRxFrequency);
         test::Child<QPushButton>(*grid, "CommandCHInfoEdit").click();
         QMdiSubWindow* detailFrame = main.childArea()->activeSubWindow();
         gridFrame->move(0, 0);

@@ -5,6 +5,7 @@
 #include "platform/file_io.h"
 #include "shell/qt/frm_main.h"
 #include "support/plug_files.h"
+#include "support/qt/grid_cells.h"
 #include "support/qt/main_window_on_radio.h"
 #include "support/qt/widgets.h"
 #include "support/test_context.h"
@@ -16,7 +17,6 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -176,10 +176,10 @@ TEST_F(MainWindowBatch, ApplyOnADocumentReadFromTheRadioRedrawsTheGrid) {
 
     EXPECT_EQ(app.ctx.doc.working.ChannelCount, 16);
     auto& cells = *grid->grid();
-    EXPECT_EQ(Text(cells.item(0, 1)->text()), "440.00000");
-    EXPECT_EQ(Text(cells.item(15, 1)->text()), "440.37500");
-    EXPECT_EQ(Text(cells.item(15, 2)->text()), "440.37500");
-    EXPECT_EQ(Text(cells.item(3, 5)->text()), "Low");
+    EXPECT_EQ(test::GridCell(cells, 1, 1), "440.00000");
+    EXPECT_EQ(test::GridCell(cells, 16, 1), "440.37500");
+    EXPECT_EQ(test::GridCell(cells, 16, 2), "440.37500");
+    EXPECT_EQ(test::GridCell(cells, 4, 5), "Low");
 }
 
 TEST_F(MainWindowBatch, HiddenItemsOpenTheirWindowsWhenShown) {

@@ -6,6 +6,7 @@
 #include "link/qt/qt_serial_port.h"
 #include "shell/qt/frm_main.h"
 #include "shell/qt/standard_editors.h"
+#include "support/qt/grid_cells.h"
 #include "support/qt/widgets.h"
 #include "support/test_context.h"
 
@@ -19,7 +20,6 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
-#include <QTableWidget>
 #include <gtest/gtest.h>
 
 namespace orvik {
@@ -287,7 +287,7 @@ TEST_F(DetailEditor, OptionSignallingRebuildsSpUnmuteAndItsNoneResetsIt) {
     EXPECT_EQ(list(6).count(), 3) << "Repeater is offered with a decode tone";
 
     channel(1).SpUnmute = 2;
-    editor->SetGridEditData(true);
+    app.ctx.history.announce();
     EXPECT_EQ(list(3).currentIndex(), 2);
     choose(list(2), "None");
     EXPECT_EQ(list(3).count(), 1);
@@ -367,7 +367,7 @@ TEST_F(DetailEditor, TheChannelSelectorChoosesTheRowAndTheRowChoosesIt) {
     // the channel it was typed for.
     type(box(1), "439");
     app.ctx.chan.CurrentRow = 1;
-    app.ctx.chan.views.SetGridEditData();
+    app.ctx.history.announce();
     EXPECT_EQ(channel(5).RxFrequency.value(), "43900000");
     EXPECT_EQ(app.ctx.chan.CurrentRow, 1);
     EXPECT_EQ(Text(selector().currentText()), "1");
@@ -375,7 +375,7 @@ TEST_F(DetailEditor, TheChannelSelectorChoosesTheRowAndTheRowChoosesIt) {
 
     // Channels made elsewhere (a paste, the batch editor) show once the table changed.
     RemoveChannelAt(app.ctx, 1);
-    editor->ChannelTableChanged();
+    app.ctx.history.announce();
     EXPECT_EQ(Text(box(1).text()), "");
     EXPECT_FALSE(box(2).isEnabled());
 }
@@ -426,7 +426,7 @@ struct DetailBesideGrid : ::testing::Test {
         return nullptr;
     }
     std::string gridCell(int row, int column) {
-        return Text(window<frmCommChInfo>()->grid()->item(row - 1, column)->text());
+        return test::GridCell(*window<frmCommChInfo>()->grid(), row, column);
     }
 };
 
@@ -438,13 +438,12 @@ TEST_F(DetailBesideGrid, EachFollowsTheOther) {
         AppendChannel(app.ctx, n, std::to_string(430 + n) + ".00000");
     auto* grid = window<frmCommChInfo>();
     ASSERT_NE(grid, nullptr);
-    grid->SetGridData();
     Child<QPushButton>(*grid, "CommandCHInfoEdit").click();
     auto* detail = window<FrmCHInfoEdit>();
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(Text(detail->objectName()), "FrmCHInfoEdit");
 
-    grid->grid()->setCurrentCell(1, kColTxPower);
+    test::GridGoTo(*grid->grid(), 2, kColTxPower);
     EXPECT_EQ(Text(Child<QComboBox>(*detail, "Combo1").currentText()), "2");
     EXPECT_EQ(Text(Child<QLineEdit>(*detail, "Text1").text()), "432.00000");
 
@@ -452,7 +451,7 @@ TEST_F(DetailBesideGrid, EachFollowsTheOther) {
     EXPECT_EQ(gridCell(2, kColTxPower), "Low");
 
     DetailEditor::choose(Child<QComboBox>(*detail, "Combo1"), "3");
-    EXPECT_EQ(grid->grid()->currentRow(), 2);
+    EXPECT_EQ(test::GridAt(*grid->grid()).first, 3);
     EXPECT_EQ(app.ctx.chan.CurrentRow, 3);
     EXPECT_EQ(Text(grid->windowTitle()), "Channel Information[Channel - 3]");
 

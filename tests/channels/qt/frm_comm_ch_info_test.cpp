@@ -7,6 +7,7 @@ namespace orvik {
 namespace {
 
 using Grid = test::GridBench;
+using test::GridHeading;
 using test::Text;
 
 TEST_F(Grid, TypingAnRxFrequencyInColumnOneCreatesTheChannel) {
@@ -28,7 +29,7 @@ TEST_F(Grid, TypingAnRxFrequencyInColumnOneCreatesTheChannel) {
         EXPECT_EQ(cell(4, column), shown[static_cast<std::size_t>(column)]) << column;
     EXPECT_EQ(cell(4, kColChannelSpacing), "25K(Wide)");
     EXPECT_EQ(at(), std::pair(4, 2));
-    EXPECT_FALSE(text1().isVisible());
+    EXPECT_FALSE(editing());
     EXPECT_TRUE(grid().hasFocus());
     EXPECT_EQ(Text(window->windowTitle()), "Channel Information[Channel - 4]");
 }
@@ -60,7 +61,7 @@ TEST_F(Grid, EnterInAnEditorMovesOnAsGiven) {
 TEST_F(Grid, DoubleClickAndEnterSendTheUserWhereTheEntryStarts) {
     addChannel(1, "435.00000");
     addChannel(2, "436.00000");
-    EditChannelCell(ctx, 1, 2, kColTxFrequency, "", false);
+    EditChannelCell(ctx, 1, 2, kColTxFrequency, "");
     open();
     struct Case {
         int row, column;
@@ -80,7 +81,7 @@ TEST_F(Grid, DoubleClickAndEnterSendTheUserWhereTheEntryStarts) {
             if (byEnter)
                 key(Qt::Key_Return);
             else
-                emit grid().cellDoubleClicked(c.row - 1, c.column);
+                doubleClick(c.row, c.column);
             EXPECT_EQ(at(), c.to) << c.row << "," << c.column;
             QWidget* focus = QApplication::focusWidget();
             const std::string focused = c.editor && qobject_cast<QLineEdit*>(focus) &&
@@ -96,7 +97,7 @@ TEST_F(Grid, DoubleClickAndEnterSendTheUserWhereTheEntryStarts) {
 
 TEST_F(Grid, ClearingTheTxCellBlanksTxAndEncode) {
     addChannel(1, "435.00000");
-    EditChannelCell(ctx, 1, 1, kColTxTone, "88.5", false);
+    EditChannelCell(ctx, 1, 1, kColTxTone, "88.5");
     plug().Channels[0].Reverse = 1;
     open();
     goTo(1, 2);
@@ -111,7 +112,7 @@ TEST_F(Grid, ClearingTheTxCellBlanksTxAndEncode) {
 
 TEST_F(Grid, TxStartsAsTheRxOnlyRightAfterTheRxWasEntered) {
     addChannel(1, "435.00000");
-    EditChannelCell(ctx, 1, 1, kColTxFrequency, "", false);
+    EditChannelCell(ctx, 1, 1, kColTxFrequency, "");
     open();
     // Passing through: a receive-only channel stays one.
     goTo(1, kColTxFrequency);
@@ -169,7 +170,7 @@ TEST_F(Grid, ViewingAndLeavingEveryEditorChangesNothing) {
             key(Qt::Key_Return);
             window->CommitPendingEdit();
             goTo(row, column);
-            emit grid().cellDoubleClicked(row - 1, column);
+            doubleClick(row, column);
             key(Qt::Key_Tab); // leaving by the focus commits as well
         }
     EXPECT_EQ(plug(), before);
@@ -198,8 +199,8 @@ TEST_F(Grid, EscapeInACellEditorStoresNothing) {
 
 TEST_F(Grid, TheDetailEditorFollowsTheGridAndTheGridFollowsIt) {
     addChannel(2, "435.00000");
-    std::vector<int> detailShown; // the row the detail editor was asked to show, each time
-    ctx.chan.views.SetGridEditData = [&] { detailShown.push_back(ctx.chan.CurrentRow); };
+    std::vector<int> detailShown; // the row a detail editor would show, at each announcement
+    const auto detail = ctx.history.subscribe([&] { detailShown.push_back(ctx.chan.CurrentRow); });
     open();
     goTo(2, 1);
     goTo(3, 1);
@@ -215,13 +216,15 @@ TEST_F(Grid, TheDetailEditorFollowsTheGridAndTheGridFollowsIt) {
     EXPECT_EQ(detailShown.back(), 2);
 
     // The detail editor picks channel 7: the grid moves there.
-    ctx.chan.views.selectGridRow(7);
+    ctx.chan.CurrentRow = 7;
+    ctx.history.announce();
     EXPECT_EQ(at().first, 7);
     EXPECT_EQ(Text(window->windowTitle()), "Channel Information[Channel - 7]");
     EXPECT_EQ(detailShown.back(), 7);
 }
 
 TEST_F(Grid, CaptionHeadingsAndListsInBothLanguages) {
+    addChannel(3, "435.00000");
     for (int language : {kEnglish, kChinese}) {
         ctx.lang.LanguageIndex = language;
         open();
@@ -229,21 +232,29 @@ TEST_F(Grid, CaptionHeadingsAndListsInBothLanguages) {
         const bool zh = language == kChinese;
         EXPECT_EQ(Text(window->windowTitle()),
                   zh ? "信道信息[信道 - 3]" : "Channel Information[Channel - 3]");
-        EXPECT_EQ(Text(grid().horizontalHeaderItem(3)->text()), zh ? "解码" : "CTCSS/DCS Decode");
-        EXPECT_EQ(Text(list("Combo3_0").itemText(0)), zh ? "12.5K(窄带)" : "12.5K(Narrow)");
+        EXPECT_EQ(GridHeading(grid(), 3), zh ? "解码" : "CTCSS/DCS Decode");
+        goTo(3, kColChannelSpacing);
+        key(Qt::Key_Return);
+        const QStringList spacings = {list("Combo3_0").itemText(0), list("Combo3_0").itemText(1)};
+        EXPECT_EQ(Text(spacings[0]), zh ? "12.5K(窄带)" : "12.5K(Narrow)");
+        key(Qt::Key_Escape);
+        goTo(3, kColRxTone);
+        key(Qt::Key_Return);
         EXPECT_EQ(list("Combo1_0").count(), 283);
         EXPECT_EQ(Text(list("Combo1_0").itemText(0)), zh ? "无" : "None");
+        key(Qt::Key_Escape);
         // Nothing clipped: every heading and every spacing entry fits its column.
         const QFontMetrics metrics(grid().font());
         for (int column = 0; column <= 10; ++column)
             if (!grid().isColumnHidden(column)) {
-                EXPECT_GE(grid().columnWidth(column),
-                          metrics.horizontalAdvance(grid().horizontalHeaderItem(column)->text()))
+                EXPECT_GE(
+                    grid().columnWidth(column),
+                    metrics.horizontalAdvance(QString::fromStdString(GridHeading(grid(), column))))
                     << column;
             }
         for (int i = 0; i < 2; ++i)
             EXPECT_GE(grid().columnWidth(kColChannelSpacing),
-                      metrics.horizontalAdvance(list("Combo3_0").itemText(i)) + 16);
+                      metrics.horizontalAdvance(spacings[i]) + 16);
     }
 }
 

@@ -20,14 +20,14 @@ TEST_F(GridInMainWindow, ClipboardCommandsCommitTheOpenEditorFirst) {
     goTo(3, 1);
     window->toolButton("CHPaste")->trigger();
     EXPECT_EQ(channels(), (std::vector<int>{2, 3}));
-    EXPECT_EQ(Text(table().item(2, kColRxFrequency)->text()), "440.00000");
+    EXPECT_EQ(test::GridCell(table(), 2 + 1, kColRxFrequency), "440.00000");
 
     // An editor open on the channel to delete: its stale text must not bring it back.
     key(Qt::Key_Return);
     type("441");
     window->toolButton("CHDelete")->trigger();
     EXPECT_EQ(channels(), (std::vector<int>{2}));
-    EXPECT_EQ(Text(table().item(2, kColRxFrequency)->text()), "");
+    EXPECT_EQ(test::GridCell(table(), 2 + 1, kColRxFrequency), "");
     window->CommitOpenEditors();
     EXPECT_EQ(channels(), (std::vector<int>{2}));
 
@@ -79,14 +79,18 @@ TEST_F(GridInMainWindow, ChannelTypedInTheGridReachesTheRadio) {
     ASSERT_TRUE(table().hasFocus());
     for (int r = 1; r < row; ++r)
         key(Qt::Key_Down);
-    ASSERT_EQ(table().currentRow() + 1, row);
-    ASSERT_EQ(table().currentColumn(), 1);
+    ASSERT_EQ(test::GridAt(table()).first, row);
+    ASSERT_EQ(test::GridAt(table()).second, 1);
     key(Qt::Key_Return);
     type("438.5");
     key(Qt::Key_Return);
     key(Qt::Key_W, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return app.prompter.shown.back() == "Write Data Completed."; }, 10000));
+        [&] {
+            return !app.prompter.shown.empty() &&
+                   app.prompter.shown.back() == "Write Data Completed.";
+        },
+        10000));
 
     window->LoadNewDoc();
     transfer("mnuReadFromRadio", "Read Data Completed.");
@@ -94,7 +98,7 @@ TEST_F(GridInMainWindow, ChannelTypedInTheGridReachesTheRadio) {
     ASSERT_NE(index, 0);
     EXPECT_EQ(ctx.doc.working.Channels[static_cast<std::size_t>(index - 1)].RxFrequency.value(),
               "43850000");
-    EXPECT_EQ(Text(table().item(row - 1, kColRxFrequency)->text()), "438.50000");
+    EXPECT_EQ(test::GridCell(table(), row - 1 + 1, kColRxFrequency), "438.50000");
 }
 
 } // namespace

@@ -148,7 +148,7 @@ TEST_F(ScanWindow, APriorityChangeKeepsTheTalkBackHalfOfTheRevertChoice) {
     EXPECT_EQ(plug.Scan.RevertChannel, 0);
 }
 
-TEST_F(ScanWindow, ReshowByChFollowsTheChannelTable) {
+TEST_F(ScanWindow, ThePriorityListsFollowTheChannelTable) {
     setChannels({1, 2, 5});
     plug.Scan.Priority = kPriorityFixed;
     plug.Scan.PriorityChannels.fill(256);
@@ -171,7 +171,8 @@ TEST_F(ScanWindow, ReshowByChFollowsTheChannelTable) {
     };
     for (const auto& s : steps) {
         setChannels(s.table);
-        window->ChannelTableChanged();
+        ChannelTableChanged(plug, ctx.chan); // as every channel operation does
+        ctx.history.announce();
         EXPECT_EQ(Entries(channels()), s.entries) << s.what;
         EXPECT_EQ(Text(channels().currentText()), s.shown) << s.what;
         EXPECT_EQ(channels().isEnabled(), s.enabled) << s.what;

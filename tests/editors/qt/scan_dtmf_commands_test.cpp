@@ -1,4 +1,6 @@
 // The scan and DTMF windows as the main window opens them and tells them of channel changes.
+#include "channels/channel_columns.h"
+#include "channels/channel_ops.h"
 #include "radiosim/virtual_radio_port.h"
 #include "shell/qt/frm_main.h"
 #include "shell/qt/standard_editors.h"
@@ -66,22 +68,19 @@ TEST_F(MainWindowWithEditors, MenuAndTreeOpenEachWindowOnce) {
     }
 }
 
-TEST_F(MainWindowWithEditors, AChannelChangeReachesAnOpenScanWindowOnly) {
-    CodePlug& plug = ctx.doc.working;
-    plug.ChannelCount = 1;
-    plug.Channels[0].ChannelNumber = 3;
-    plug.Channels[0].InUse = 1;
-    EXPECT_FALSE(ctx.chan.views.channelTableChanged()) << "no scan window: the core revalidates";
+TEST_F(MainWindowWithEditors, AChannelChangeReachesTheScanWindowWhileItIsOpen) {
+    AppendChannel(ctx, 3, "435");
+    EXPECT_FALSE(ctx.chan.scanWindowOpen);
 
     window->menuItem(QStringLiteral("mnuScanInfo"))->trigger();
+    EXPECT_TRUE(ctx.chan.scanWindowOpen);
     auto& list = Child<QComboBox>(*active(), "Combo2_0");
     EXPECT_EQ(list.count(), 1);
-    plug.Channels[1].ChannelNumber = 7;
-    plug.Channels[1].InUse = 1;
-    plug.ChannelCount = 2;
-    EXPECT_TRUE(ctx.chan.views.channelTableChanged());
+    EditChannelCell(ctx, 1, 7, kColRxFrequency, "436");
     EXPECT_EQ(list.count(), 2);
     EXPECT_EQ(list.itemText(1), QStringLiteral("7"));
+    window->menuItem(QStringLiteral("mnuCloseAll"))->trigger();
+    EXPECT_FALSE(ctx.chan.scanWindowOpen);
 }
 
 } // namespace

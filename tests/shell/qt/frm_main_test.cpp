@@ -7,6 +7,7 @@
 #include "shell/qt/progress_form.h"
 #include "shell/qt/standard_editors.h"
 #include "support/plug_files.h"
+#include "support/qt/grid_cells.h"
 #include "support/qt/main_window_on_radio.h"
 #include "support/qt/widgets.h"
 #include "support/test_context.h"
@@ -24,6 +25,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStandardPaths>
+
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -308,7 +310,11 @@ TEST(MainWindow, ReadAndWriteThroughTheVirtualRadio) {
     b.ctx.doc.working.MessageLine1.set("WRITTEN");
     b.item("mnuWriteToRadio").trigger();
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return b.app.prompter.shown.back() == "Write Data Completed."; }, 10000));
+        [&] {
+            return !b.app.prompter.shown.empty() &&
+                   b.app.prompter.shown.back() == "Write Data Completed.";
+        },
+        10000));
     EXPECT_TRUE(progressSeen);
     EXPECT_EQ(std::string(b.radio.memory().begin() + 352, b.radio.memory().begin() + 359),
               "WRITTEN");
@@ -342,7 +348,11 @@ TEST(MainWindow, CancelledWriteSaysWhatTheRadioHoldsAndOffersToWriteAgain) {
     b.app.prompter.answers = {Answer::Ok, Answer::Ok, Answer::Yes};
     b.item("mnuWriteToRadio").trigger();
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return b.app.prompter.shown.back() == "Write Data Completed."; }, 20000));
+        [&] {
+            return !b.app.prompter.shown.empty() &&
+                   b.app.prompter.shown.back() == "Write Data Completed.";
+        },
+        20000));
     const auto& shown = b.app.prompter.shown;
     ASSERT_GE(shown.size(), 5u);
     EXPECT_TRUE(shown[1].starts_with("Writing was cancelled after the block in flight."));
@@ -499,10 +509,10 @@ TEST(MainWindow, ImportedChannelsShowInTheGridAndWaitToBeSaved) {
     EXPECT_EQ(previewed, (std::vector<std::string>{"3", "440.12500", "440.12500", "None", "None",
                                                    "High", "12.5K(Narrow)"}));
     EXPECT_TRUE(IsUnchanged(b.ctx.doc)) << "Cancel changes nothing";
-    EXPECT_EQ(grid->grid()->item(2, 1)->text(), QString());
+    EXPECT_EQ(test::GridCell(*grid->grid(), 3, 1), "");
 
     importThrough(true);
-    EXPECT_EQ(Text(grid->grid()->item(2, 1)->text()), "440.12500");
+    EXPECT_EQ(test::GridCell(*grid->grid(), 3, 1), "440.12500");
     EXPECT_FALSE(IsUnchanged(b.ctx.doc));
     EXPECT_EQ(b.app.prompter.shown.back(), "<open dialog>") << "the preview said it all";
 }

@@ -8,13 +8,14 @@
 #include "shell/qt/frm_main.h"
 #include "shell/qt/standard_editors.h"
 #include "shell/startup.h"
+#include "support/qt/grid_cells.h"
 #include "support/qt/widgets.h"
 #include "support/test_context.h"
 
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QTableWidget>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 namespace orvik::test {
@@ -67,11 +68,8 @@ struct MainWindowOnRadio {
             throw std::logic_error("the channel grid is not the active window");
         return *g;
     }
-    QTableWidget& table() { return *grid().grid(); }
-    void goTo(int row, int column) {
-        table().setCurrentCell(row - 1, column);
-        table().setFocus();
-    }
+    QTableView& table() { return *grid().grid(); }
+    void goTo(int row, int column) { GridGoTo(table(), row, column); }
     void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), mods);
     }
