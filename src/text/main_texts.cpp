@@ -69,12 +69,17 @@ void loadMenuCaptions(MainTexts& t) {
     t.StepImport = {"", "Import Channels", "导入信道"};
     t.StepTestData = {"", "Factory Test Data", "工厂测试数据"};
     t.StepMoreFields = {"", "%1 and %2 more", "%1 等 %2 项"};
-    t.StepCut = {"", "Cut %1 channels", "剪切 %1 个信道"};
-    t.StepPaste = {"", "Paste %1 channels", "粘贴 %1 个信道"};
-    t.StepDelete = {"", "Delete %1 channels", "删除 %1 个信道"};
+    t.StepCut = {
+        {{"", "Cut 1 channel", "剪切 1 个信道"}, {"", "Cut %1 channels", "剪切 %1 个信道"}}};
+    t.StepPaste = {
+        {{"", "Paste 1 channel", "粘贴 1 个信道"}, {"", "Paste %1 channels", "粘贴 %1 个信道"}}};
+    t.StepDelete = {
+        {{"", "Delete 1 channel", "删除 1 个信道"}, {"", "Delete %1 channels", "删除 %1 个信道"}}};
+    t.StepMoveUp = {{{"", "Move 1 channel up", "上移 1 个信道"},
+                     {"", "Move %1 channels up", "上移 %1 个信道"}}};
+    t.StepMoveDown = {{{"", "Move 1 channel down", "下移 1 个信道"},
+                       {"", "Move %1 channels down", "下移 %1 个信道"}}};
     t.StepInsert = {"", "Insert Channel", "插入信道"};
-    t.StepMoveUp = {"", "Move %1 channels up", "上移 %1 个信道"};
-    t.StepMoveDown = {"", "Move %1 channels down", "下移 %1 个信道"};
     t.mnuChannelInfo = {"", "&Channel Information", "信道信息(&C)"};
     t.mnuOptFeature = {"", "&Function Setup", "功能设定(&O)"};
     t.mnuKeyAssignm = {"", "&Key Setting", "键设置(&K)"};

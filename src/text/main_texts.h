@@ -30,8 +30,9 @@ struct MainTexts {
         MnuCHMoveDown;
     TextTable mnuUndo, mnuRedo, UndoNamed, RedoNamed; // "%1" takes the step's name
     TextTable StepReadFromRadio, StepBatch, StepImport, StepTestData, StepMoreFields;
-    // "%1" takes the number of channels.
-    TextTable StepCut, StepPaste, StepDelete, StepInsert, StepMoveUp, StepMoveDown;
+    // "%1" takes the number of channels; the first of each pair names one channel.
+    std::array<TextTable, 2> StepCut, StepPaste, StepDelete, StepMoveUp, StepMoveDown;
+    TextTable StepInsert;
     TextTable mnuEdit, mnuChannelInfo, mnuOptFeature, mnuKeyAssignm, mnuScanInfo, mnuDTMF,
         mnuFleetSync, mnuTestFre, mnuEmbeddedMsg, mnuEMG, mnuTestData, MnuBatch;
     TextTable mnuProgram, mnuReadFromRadio, mnuWriteToRadio, mnuMWriteToRadio, mnuTest,

@@ -247,9 +247,12 @@ int frmCommChInfo::gridCol() const {
     return std::max(MSFlexGrid1->currentIndex().column(), 0);
 }
 
+// Through the view, so that a Shift+arrow afterwards extends from here; the selection is
+// this one cell whatever modifier is held.
 void frmCommChInfo::goTo(int row, int column) {
-    MSFlexGrid1->selectionModel()->setCurrentIndex(model_->index(row - 1, column),
-                                                   QItemSelectionModel::ClearAndSelect);
+    const QModelIndex index = model_->index(row - 1, column);
+    MSFlexGrid1->setCurrentIndex(index);
+    MSFlexGrid1->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
 }
 
 void frmCommChInfo::ShowAllFredata() {

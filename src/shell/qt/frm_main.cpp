@@ -510,7 +510,8 @@ void frmMain::connectCommands() {
                                      std::pair{"MnuCHPaste", 'V'}, std::pair{"MnuCHDelete", 'D'}})
         on(name, [this, kind = kind] { channelClipboard(kind); });
     on("MnuCHInsert", [this] {
-        gridStep(ctx_.texts.main.StepInsert, [](frmCommChInfo& grid) {
+        const TextTable& name = ctx_.texts.main.StepInsert;
+        gridStep({name, name}, [](frmCommChInfo& grid) {
             grid.InsertChannelHere();
             return std::size_t(1);
         });
@@ -632,7 +633,7 @@ void frmMain::treeItemClicked(QTreeWidgetItem* item) {
 // stored; a text box that has the focus takes these keys for its own text instead.
 void frmMain::channelClipboard(char kind) {
     const MainTexts& t = ctx_.texts.main;
-    const TextTable& name = kind == 'X' ? t.StepCut : kind == 'V' ? t.StepPaste : t.StepDelete;
+    const auto& name = kind == 'X' ? t.StepCut : kind == 'V' ? t.StepPaste : t.StepDelete;
     gridStep(name, [this, kind](frmCommChInfo& grid) {
         const std::size_t rows =
             kind == 'V' ? ctx_.chan.ChannelClipboard.size() : grid.SelectedRows().size();
@@ -643,7 +644,7 @@ void frmMain::channelClipboard(char kind) {
 
 // A command of the active channel grid, as one undo step named with the number of channels
 // it took; whatever was still being typed becomes a step of its own first.
-void frmMain::gridStep(const TextTable& name,
+void frmMain::gridStep(const std::array<TextTable, 2>& name,
                        const std::function<std::size_t(frmCommChInfo&)>& command) {
     CommitOpenEditors();
     undo_->record();
@@ -652,7 +653,7 @@ void frmMain::gridStep(const TextTable& name,
     if (!grid)
         return;
     const std::size_t rows = command(*grid);
-    recordStep(FillIn(name, {std::to_string(rows)}));
+    recordStep(FillIn(name[rows == 1 ? 0 : 1], {std::to_string(rows)}));
 }
 
 // A read replaces the document: a modified one is offered for saving first, and that

@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -94,7 +95,8 @@ class frmMain : public QMainWindow, public EditorHost {
     void readFromRadio();
     void writeToRadio();
     void channelClipboard(char kind);
-    void gridStep(const TextTable& name, const std::function<std::size_t(frmCommChInfo&)>& command);
+    void gridStep(const std::array<TextTable, 2>& name,
+                  const std::function<std::size_t(frmCommChInfo&)>& command);
     void showTitle();
     void startHistory();
     void documentOpened();

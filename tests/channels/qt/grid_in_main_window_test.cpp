@@ -1,5 +1,8 @@
 #include "channels/channel_columns.h"
+#include "support/plug_files.h"
 #include "support/qt/main_window_on_radio.h"
+
+#include <functional>
 
 namespace orvik {
 namespace {
@@ -99,6 +102,31 @@ TEST_F(GridInMainWindow, ChannelTypedInTheGridReachesTheRadio) {
     EXPECT_EQ(ctx.doc.working.Channels[static_cast<std::size_t>(index - 1)].RxFrequency.value(),
               "43850000");
     EXPECT_EQ(test::GridCell(table(), row - 1 + 1, kColRxFrequency), "438.50000");
+}
+
+// The channel commands belong to the grid however it became the active window, and act
+// on the row selected there.
+TEST_F(GridInMainWindow, TheChannelCommandsAreThereAfterNewOpenAndRead) {
+    const auto file = app.root.path() / "site.dat";
+    test::WritePlug(file, test::SamplePlug());
+    const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+        {"New", [&] { window->LoadNewDoc(); }},
+        {"Open", [&] { window->OpenFile(file.string()); }},
+        {"Read", [&] { transfer("mnuReadFromRadio", "Read Data Completed."); }},
+    };
+    for (const auto& [what, how] : ways) {
+        how();
+        ASSERT_TRUE(test::ShowActive(*window)) << what;
+        EXPECT_TRUE(window->menuItem("mnuCHEdit")->isVisible()) << what;
+        EXPECT_TRUE(window->toolButton("CHDelete")->isVisible()) << what;
+    }
+    window->OpenFile(file.string());
+    ASSERT_TRUE(test::ShowActive(*window));
+    const std::vector<int> opened = channels();
+    ASSERT_FALSE(opened.empty());
+    goTo(opened.front(), 1);
+    key(Qt::Key_Delete);
+    EXPECT_EQ(channels(), std::vector<int>(opened.begin() + 1, opened.end()));
 }
 
 } // namespace

@@ -114,5 +114,38 @@ TEST_F(Undo, EveryEditorWindowShowsWhatUndoAndRedoPutBack) {
     }
 }
 
+// One change of the channel table reaches every window that shows it: the grid, the detail
+// editor and the scan window's priority list, and so does its undo.
+TEST_F(Undo, ADeletedPriorityChannelComesBackInEveryOpenWindow) {
+    b.transfer("mnuReadFromRadio", "Read Data Completed.");
+    const std::vector<int> read = b.channels();
+    ASSERT_GE(read.size(), 2u);
+    const int gone = read[1];
+    b.ctx.doc.working.Scan.PriorityChannels[0] = static_cast<int16_t>(gone);
+    b.window->OpenEditorWindow(QStringLiteral("FrmScanInfo"));
+    auto& priority = Child<QComboBox>(*b.editor("FrmScanInfo"), "Combo2_0");
+    b.window->OpenEditorWindow(QStringLiteral("FrmCHInfoEdit"));
+    auto& detailRx = Child<QLineEdit>(*b.editor("FrmCHInfoEdit"), "Text1");
+    b.window->OpenEditorWindow(QStringLiteral("frmCommChInfo"));
+    b.goTo(gone, 1);
+    const std::string rx = test::GridCell(b.table(), gone, 1);
+    ASSERT_EQ(Text(detailRx.text()), rx);
+    ASSERT_EQ(Text(priority.currentText()), std::to_string(gone));
+
+    b.item("MnuCHDelete").trigger();
+    EXPECT_EQ(test::GridCell(b.table(), gone, 1), "");
+    EXPECT_EQ(Text(detailRx.text()), "");
+    EXPECT_EQ(priority.findText(QString::number(gone)), -1);
+    EXPECT_EQ(Text(undo().text()), "&Undo Delete 1 channel");
+
+    undo().trigger();
+    EXPECT_EQ(b.channels(), read);
+    EXPECT_EQ(test::GridCell(b.table(), gone, 1), rx);
+    EXPECT_EQ(Text(detailRx.text()), rx);
+    EXPECT_EQ(Text(priority.currentText()), std::to_string(gone));
+    redo().trigger();
+    EXPECT_EQ(priority.findText(QString::number(gone)), -1);
+}
+
 } // namespace
 } // namespace orvik
