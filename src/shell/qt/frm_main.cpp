@@ -635,9 +635,15 @@ void frmMain::channelClipboard(char kind) {
     const MainTexts& t = ctx_.texts.main;
     const auto& name = kind == 'X' ? t.StepCut : kind == 'V' ? t.StepPaste : t.StepDelete;
     gridStep(name, [this, kind](frmCommChInfo& grid) {
+        if (kind == 'V')
+            if (const auto pasted = systemClipboard_.pasteForeign(ctx_, ctx_.chan.CurrentGroup,
+                                                                  ctx_.chan.CurrentRow))
+                return static_cast<std::size_t>(*pasted);
         const std::size_t rows =
             kind == 'V' ? ctx_.chan.ChannelClipboard.size() : grid.SelectedRows().size();
         grid.SetCHEdit(kind);
+        if (kind == 'C' || kind == 'X')
+            systemClipboard_.publish(ctx_);
         return rows;
     });
 }

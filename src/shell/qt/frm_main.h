@@ -4,6 +4,7 @@
 #include "link/write_run.h"
 #include "platform/qt/editor_window.h"
 #include "shell/qt/main_menus.h"
+#include "shell/qt/system_channel_clipboard.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -108,6 +109,7 @@ class frmMain : public QMainWindow, public EditorHost {
     EditorFactories editors_;
     MainMenus menus_;
     UndoCommands* undo_ = nullptr; // a child of the window
+    SystemChannelClipboard systemClipboard_;
     std::map<QString, QAction*> toolButtons_;
     QMdiArea* mdiArea_ = nullptr;
     QWidget* Picture1 = nullptr;

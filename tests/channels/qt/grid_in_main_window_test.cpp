@@ -1,7 +1,10 @@
 #include "channels/channel_columns.h"
+#include "channels/channel_ops.h"
 #include "support/plug_files.h"
 #include "support/qt/main_window_on_radio.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <functional>
 
 namespace orvik {
@@ -127,6 +130,35 @@ TEST_F(GridInMainWindow, TheChannelCommandsAreThereAfterNewOpenAndRead) {
     goTo(opened.front(), 1);
     key(Qt::Key_Delete);
     EXPECT_EQ(channels(), std::vector<int>(opened.begin() + 1, opened.end()));
+}
+
+// Copied rows reach the desktop's clipboard as channel exchange text; such text from
+// elsewhere pastes at consecutive rows through the import's checks, while Orvik's own copy
+// pastes with every setting it has.
+TEST_F(GridInMainWindow, RowsTravelThroughTheDesktopClipboardAsExchangeText) {
+    goTo(1, 1);
+    key(Qt::Key_Return);
+    type("440");
+    key(Qt::Key_Return);
+    ctx.doc.working.Channels[0].BusyLockout = 2; // a setting the exchange text has no column for
+    goTo(1, 1);
+    window->menuItem("MnuCHCopy")->trigger();
+    const QString text = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Location,"))) << Text(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("440.000000"))) << Text(text);
+
+    goTo(4, 1);
+    window->menuItem("MnuCHPaste")->trigger();
+    EXPECT_EQ(FindChannel(ctx, 4)->BusyLockout, 2) << "its own copy keeps every setting";
+
+    QGuiApplication::clipboard()->setText(
+        QStringLiteral("Location,Frequency\n7,441.5\n9,999\n8,442.25\n"));
+    goTo(10, 1);
+    window->menuItem("MnuCHPaste")->trigger();
+    EXPECT_EQ(channels(), (std::vector<int>{1, 4, 10, 11}));
+    EXPECT_EQ(FindChannel(ctx, 10)->RxFrequency.value(), "44150000");
+    EXPECT_EQ(FindChannel(ctx, 11)->RxFrequency.value(), "44225000");
+    EXPECT_EQ(Text(item("mnuUndo").text()), "&Undo Paste 2 channels");
 }
 
 } // namespace
