@@ -24,6 +24,11 @@ void loadGridTexts(ChannelTexts& t) {
                      "Nothing was pasted: the clipboard holds %1 channels, but from channel %2 "
                      "only %3 positions are left in the group.",
                      "未粘贴：剪贴板中有 %1 个信道，但从信道 %2 起本组只剩 %3 个位置。"};
+    t.EntryStored = {"", "Entered \"%1\", stored \"%2\".", "输入“%1”，存为“%2”。"};
+    t.EntryStoredInBand = {"", "Entered %1, stored %2: the radio's band is %3.",
+                           "输入 %1，存为 %2：对讲机的频段为 %3。"};
+    t.EntryRefused = {"", "\"%1\" is not a value this column takes: it keeps \"%2\".",
+                      "“%1”不是此列可取的值，保持“%2”。"};
     t.InsertNoRoom = {"", "Nothing was inserted: channel 16 is in use. Delete or move it first.",
                       "未插入：信道 16 已被使用。请先删除或移动它。"};
 }

@@ -17,6 +17,9 @@ struct ChannelTexts {
     TextTable ChannelEditButton;
     TextTable PasteNoRoom;  // %1 channels to paste, %2 the first position, %3 free from there
     TextTable InsertNoRoom; // position 16 holds a channel
+    // A cell entry that was stored otherwise than typed (%1 typed, %2 stored, %3 the band),
+    // or not at all (%2 what the cell keeps).
+    TextTable EntryStored, EntryStoredInBand, EntryRefused;
 
     // The value lists, in stored-value order.
     TextTable None; // no tone

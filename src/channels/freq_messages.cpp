@@ -2,6 +2,7 @@
 
 #include "codeplug/freq_codec.h"
 #include "codeplug/number_text.h"
+#include "text/fill_in.h"
 #include "text/message_texts.h"
 
 #include <algorithm>
@@ -18,12 +19,13 @@ std::string FreqStoredToText(const ChannelWords& w, std::string_view stored) {
 std::string CheckFreqValue(const ChannelWords& w, std::string_view value, bool warn) {
     CheckedFreq checked = CheckFreq(w.model, value);
     if (checked.clamped && warn && w.model.QuietRangeCheck == 0)
-        w.say(w.msg.FrequencyOutOfRange, Icon::Warning, Buttons::Ok);
+        w.services.prompter.message(w.tr(w.msg.FrequencyOutOfRange) + "\r\n" +
+                                        FillIn(w.tr(w.msg.BandLimits), {w.model.BandText}),
+                                    Icon::Warning, Buttons::Ok);
     return std::move(checked.text);
 }
 
-void ReclampTxFrequencies(const ChannelScope& s,
-                          const std::function<void()>& refreshChannelWindows) {
+void ReclampTxFrequencies(const ChannelScope& s) {
     CodePlug& plug = s.doc.working;
     const int used = std::clamp<int>(plug.ChannelCount, 0, kMaxChannels);
     for (int i = 0; i < used; ++i) {
@@ -32,8 +34,7 @@ void ReclampTxFrequencies(const ChannelScope& s,
         if (ParseNumber(shown))
             tx.set(FreqTextToStored(s.model, ClampFreqText(s.model, shown)));
     }
-    if (refreshChannelWindows)
-        refreshChannelWindows();
+    s.history.announce();
 }
 
 } // namespace orvik

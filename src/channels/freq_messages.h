@@ -2,7 +2,6 @@
 
 #include "channels/channel_scope.h"
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,8 +18,7 @@ std::string FreqStoredToText(const ChannelWords& w, std::string_view stored);
 std::string CheckFreqValue(const ChannelWords& w, std::string_view value, bool warn);
 
 // Brings every channel's TX frequency of the working copy back into the band, then
-// lets the open channel windows show the result.
-void ReclampTxFrequencies(const ChannelScope& s,
-                          const std::function<void()>& refreshChannelWindows = {});
+// lets the open windows show the result.
+void ReclampTxFrequencies(const ChannelScope& s);
 
 } // namespace orvik

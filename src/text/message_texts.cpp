@@ -46,6 +46,8 @@ void LoadMessageTable(MessageTexts& t) {
     t.Close = {"", "&Close", "关闭(&C)"};
     t.Help = {"", "&Help", "帮助(&H)"};
     t.FrequencyOutOfRange = {"", "Frequency is out of range.", "频率超出范围。"};
+    t.BandLimits = {"", "The radio's band is %1: the nearest frequency inside it was taken.",
+                    "对讲机的频段为 %1，已取频段内最近的频率。"};
     t.RadioKilled = {"", "Radio is killed,can't be written!", "对讲机被遥毙，不能写入！"};
     t.RadioStunned = {"", "Radio is fainted,can't be written!", "对讲机被遥晕，不能写入！"};
     t.WriteIncomplete = {"",

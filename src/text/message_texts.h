@@ -43,6 +43,7 @@ struct MessageTexts {
     TextTable InvalidData;
     TextTable Close, Help; // every editor's two buttons
     TextTable FrequencyOutOfRange;
+    TextTable BandLimits; // the range message's second line; %1 the band
     TextTable RadioKilled;
     TextTable RadioStunned;
     TextTable WriteIncomplete;

@@ -101,7 +101,7 @@ TEST_F(ChannelClipboard, APasteMeetsTheBandOfTheDocumentItLandsIn) {
     PasteChannels(ctx, 1, 2);
     EXPECT_EQ(entry(2).RxFrequency.value(), "17400000");
     EXPECT_EQ(entry(2).TxFrequency.value(), "17400000");
-    EXPECT_EQ(prompter.shown, std::vector<std::string>{"Frequency is out of range."});
+    EXPECT_EQ(prompter.firstLines(), std::vector<std::string>{"Frequency is out of range."});
 
     // A channel without TX keeps none.
     prompter.shown.clear();

@@ -45,8 +45,9 @@ TEST_F(ChannelOps, FrequencyEntriesAreClampedIntoTheBandWithOneWarning) {
         EditChannelCell(ctx, 1, 1, kColTxFrequency, typed);
         EXPECT_EQ(entry(1).RxFrequency.value(), stored) << typed;
         EXPECT_EQ(entry(1).TxFrequency.value(), stored) << typed;
-        EXPECT_EQ(prompter.shown, warned ? std::vector<std::string>(2, "Frequency is out of range.")
-                                         : std::vector<std::string>{})
+        EXPECT_EQ(prompter.firstLines(),
+                  warned ? std::vector<std::string>(2, "Frequency is out of range.")
+                         : std::vector<std::string>{})
             << typed;
     }
 }

@@ -27,7 +27,10 @@ class FreqCodec : public ::testing::Test {
     int outOfRangeWarnings() const {
         int n = 0;
         for (std::size_t i = 0; i < prompter.shown.size(); ++i) {
-            EXPECT_EQ(prompter.shown[i], "Frequency is out of range.");
+            EXPECT_EQ(
+                prompter.shown[i],
+                "Frequency is out of range.\r\nThe radio's band is 400 - 480 MHz: the nearest "
+                "frequency inside it was taken.");
             EXPECT_EQ(prompter.kinds[i], std::pair(Icon::Warning, Buttons::Ok));
             ++n;
         }
@@ -191,7 +194,8 @@ TEST_F(FreqCodec, WarningSpeaksTheCurrentLanguage) {
     SetBand(ctx.model, "136 - 174 MHz");
     EXPECT_EQ(CheckFreqValue(ctx, "100", true), "136.00000");
     ASSERT_EQ(prompter.shown.size(), 1u);
-    EXPECT_EQ(prompter.shown[0], "频率超出范围。");
+    EXPECT_EQ(prompter.shown[0],
+              "频率超出范围。\r\n对讲机的频段为 136 - 174 MHz，已取频段内最近的频率。");
 }
 
 class ReclampTx : public FreqCodec {
@@ -213,8 +217,9 @@ TEST_F(ReclampTx, ClampsUsedChannelsSilentlyAndKeepsBlanks) {
     addChannel("4351250");
     ctx.doc.working.Channels[5].TxFrequency.set("49000000"); // beyond ChannelCount
     int refreshed = 0;
+    const auto windows = ctx.history.subscribe([&] { ++refreshed; });
 
-    ReclampTxFrequencies(ctx, [&] { ++refreshed; });
+    ReclampTxFrequencies(ctx);
 
     EXPECT_EQ(tx(0), "43512500");
     EXPECT_EQ(tx(1), "48000000");

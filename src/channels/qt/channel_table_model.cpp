@@ -4,7 +4,11 @@
 #include "channels/channel_columns.h"
 #include "channels/channel_ops.h"
 #include "channels/channel_texts.h"
+#include "codeplug/number_text.h"
 #include "platform/qt/table_text.h"
+#include "text/fill_in.h"
+
+#include <cmath>
 
 namespace orvik {
 
@@ -73,9 +77,34 @@ Qt::ItemFlags ChannelTableModel::flags(const QModelIndex& index) const {
 bool ChannelTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::EditRole || !index.isValid() || !hasEditor(index.column()))
         return false;
-    EditChannelCell(ctx_, ctx_.chan.CurrentGroup, index.row() + 1, index.column(),
-                    value.toString().toStdString());
+    const int row = index.row() + 1;
+    const QString typed = value.toString();
+    const QString before = cellText(row, index.column());
+    EditChannelCell(ctx_, ctx_.chan.CurrentGroup, row, index.column(), typed.toStdString());
+    const QString after = cellText(row, index.column());
+    if (told && !typed.isEmpty() && !sameValue(typed, after))
+        told(entryMessage(index.column(), typed, before, after));
     return true;
+}
+
+// "440" is stored as "440.00000" and "100" shows as "100.0": the same value, nothing to say.
+bool ChannelTableModel::sameValue(const QString& typed, const QString& shown) {
+    if (typed == shown)
+        return true;
+    const auto a = ParseNumber(typed.toStdString());
+    const auto b = ParseNumber(shown.toStdString());
+    return a && b && std::abs(*a - *b) < 1e-6;
+}
+
+QString ChannelTableModel::entryMessage(int column, const QString& typed, const QString& before,
+                                        const QString& after) const {
+    const ChannelTexts& t = ctx_.chanTexts;
+    const std::string in = typed.toStdString(), out = after.toStdString();
+    if (after == before && !(column == kColRxFrequency || column == kColTxFrequency))
+        return q(FillIn(ctx_.tr(t.EntryRefused), {in, out}));
+    if (column == kColRxFrequency || column == kColTxFrequency)
+        return q(FillIn(ctx_.tr(t.EntryStoredInBand), {in, out, ctx_.model.BandText}));
+    return q(FillIn(ctx_.tr(t.EntryStored), {in, out}));
 }
 
 void ChannelTableModel::refresh() {

@@ -3,6 +3,7 @@
 #include "channels/channel_scope.h"
 
 #include <QAbstractTableModel>
+#include <functional>
 
 namespace orvik {
 
@@ -28,12 +29,19 @@ class ChannelTableModel : public QAbstractTableModel {
     // The document or the language changed: every cell and heading is read again.
     void refresh();
 
+    // Told when an entry was stored otherwise than typed, or not at all, in words.
+    std::function<void(const QString& what)> told;
+
     // What the cell shows: "" for an empty position.
     QString cellText(int row, int column) const; // row 1..16
     static bool hasEditor(int column);
     static bool hiddenColumn(int column);
 
   private:
+    static bool sameValue(const QString& typed, const QString& shown);
+    QString entryMessage(int column, const QString& typed, const QString& before,
+                         const QString& after) const;
+
     ChannelScope ctx_;
 };
 

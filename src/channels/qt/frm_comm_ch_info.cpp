@@ -60,6 +60,10 @@ frmCommChInfo::frmCommChInfo(const ChannelScope& ctx, QWidget* parent)
         Label1->setBuddy(Combo6);
 
         model_ = new ChannelTableModel(ctx_, this);
+        model_->told = [this](const QString& what) {
+            if (EditorHost* host = HostOf(this))
+                host->ShowStatus(what);
+        };
         delegate_ = new ChannelCellDelegate(ctx_, prefill_, this);
         delegate_->left = [this](int key, const QModelIndex& index, const QString& text) {
             TrapErrors(ctx_.services.prompter, "frmCommChInfo_Text1_KeyPress",

@@ -24,6 +24,8 @@ class EditorHost {
 
     // Focuses the open editor of that name, or opens it.
     virtual void OpenEditorWindow(const QString& name) = 0;
+    // A passing word in the status bar: what happened to an entry.
+    virtual void ShowStatus(const QString& text) = 0;
 };
 
 // The host of the window `widget` sits in, or nullptr.

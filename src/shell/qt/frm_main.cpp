@@ -349,6 +349,10 @@ void frmMain::Change_Language() {
     BuildFunctionTree();
 }
 
+void frmMain::ShowStatus(const QString& text) {
+    statusBar()->showMessage(text, 10000);
+}
+
 void frmMain::ShowCHInfo(bool show) {
     menus_["mnuCHEdit"]->setVisible(show);
     for (const char* key : {"CHSeparator", "CHCut", "CHCopy", "CHPaste", "CHDelete"})

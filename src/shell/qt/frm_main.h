@@ -53,6 +53,7 @@ class frmMain : public QMainWindow, public EditorHost {
     // Opens a data file as File Open does once a file is chosen (the command line's FILE).
     void OpenFile(const std::string& path);
     void OpenEditorWindow(const QString& name) override;
+    void ShowStatus(const QString& text) override;
     void ApplyMainWindowTexts();
     void BuildFunctionTree();
     void CommitOpenEditors();

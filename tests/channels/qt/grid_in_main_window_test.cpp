@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QStatusBar>
 #include <functional>
 
 namespace orvik {
@@ -159,6 +160,31 @@ TEST_F(GridInMainWindow, RowsTravelThroughTheDesktopClipboardAsExchangeText) {
     EXPECT_EQ(FindChannel(ctx, 10)->RxFrequency.value(), "44150000");
     EXPECT_EQ(FindChannel(ctx, 11)->RxFrequency.value(), "44225000");
     EXPECT_EQ(Text(item("mnuUndo").text()), "&Undo Paste 2 channels");
+}
+
+// An entry stored otherwise than typed, or not at all, is named in the status bar.
+TEST_F(GridInMainWindow, TheStatusBarSaysWhatHappenedToAnEntry) {
+    struct Case {
+        int column;
+        const char* typed;
+        const char* said;
+    } cases[] = {
+        {kColRxFrequency, "500",
+         "Entered 500, stored 480.00000: the radio's band is 400 - 480 MHz."},
+        {kColRxTone, "300", "Entered \"300\", stored \"254.1\"."},
+        {kColTxTone, "D024N", "\"D024N\" is not a value this column takes: it keeps \"254.1\"."},
+        {kColRxFrequency, "440", ""}, // stored as typed: nothing to say
+    };
+    for (const auto& c : cases) {
+        window->statusBar()->clearMessage();
+        goTo(2, c.column);
+        key(Qt::Key_Return);
+        auto* editor = QApplication::focusWidget();
+        QTest::keyClicks(editor, c.typed);
+        key(Qt::Key_Return);
+        EXPECT_EQ(Text(window->statusBar()->currentMessage()), c.said) << c.typed;
+    }
+    EXPECT_EQ(app.prompter.firstLines(), std::vector<std::string>{"Frequency is out of range."});
 }
 
 } // namespace
