@@ -5,6 +5,9 @@
 #include "support/qt/screenshot.h"
 
 #include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 
 namespace orvik {
 namespace {
@@ -27,6 +30,25 @@ TEST(Screenshots, ChannelGrid) {
         QTest::qWait(200);
         const QString name = test::ScreenshotFile(dir, QStringLiteral("grid"), language);
         EXPECT_TRUE(b.window->grab().save(name));
+
+        // Three rows selected for the channel commands, the menu that acts on them open.
+        b.key(Qt::Key_Escape);
+        b.goTo(2, 1);
+        // As a Shift+click on the number of channel 4 after a click on that of channel 2.
+        QAbstractItemModel* cells = b.table().model();
+        b.table().selectionModel()->select(
+            QItemSelection(cells->index(1, 0), cells->index(3, cells->columnCount() - 1)),
+            QItemSelectionModel::ClearAndSelect);
+        QMenu* menu = b.item("mnuCHEdit").menu();
+        const QPoint below = b.window->menuBar()->actionGeometry(&b.item("mnuCHEdit")).bottomLeft();
+        menu->popup(b.window->menuBar()->mapToGlobal(below));
+        QTest::qWait(200);
+        QPixmap shot = b.window->grab();
+        QPainter paint(&shot);
+        paint.drawPixmap(b.window->mapFromGlobal(menu->pos()), menu->grab());
+        paint.end();
+        menu->close();
+        EXPECT_TRUE(shot.save(test::ScreenshotFile(dir, QStringLiteral("grid-rows"), language)));
     }
 }
 
