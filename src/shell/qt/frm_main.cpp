@@ -477,15 +477,13 @@ void frmMain::connectCommands() {
                 [this, window] { OpenEditorWindow(window); });
     }
     on("mnuTestData", [this] {
-        undo_->record();
-        FrmTestData::ShowModal(ctx_, this);
-        recordStep(ctx_.texts.main.StepTestData);
+        undo_->nameStepsDuring(ctx_.texts.main.StepTestData,
+                               [this] { FrmTestData::ShowModal(ctx_, this); });
     });
     on("MnuBatch", [this] {
         CommitOpenEditors();
-        undo_->record();
-        FrmCHBatch(ctx_, this).exec();
-        recordStep(ctx_.texts.main.StepBatch);
+        undo_->nameStepsDuring(ctx_.texts.main.StepBatch,
+                               [this] { FrmCHBatch(ctx_, this).exec(); });
     });
     // Between the steps of a write run the engine is idle for a moment; no other transfer
     // may slip in there.

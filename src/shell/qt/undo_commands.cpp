@@ -57,6 +57,8 @@ bool UndoCommands::eventFilter(QObject*, QEvent* event) {
 
 void UndoCommands::record() {
     recordPending_ = false;
+    if (during_)
+        ctx_.history.nameNextStep(*during_);
     if (ctx_.history.commit(ctx_.doc,
                             [this](const DocumentState& before, const DocumentState& after) {
                                 return StepName(ctx_, before, after);
@@ -67,6 +69,17 @@ void UndoCommands::record() {
         refresh();
         documentChanged_();
     }
+}
+
+void UndoCommands::nameStepsDuring(const TextTable& name, const std::function<void()>& run) {
+    record(); // what came before is a step of its own
+    during_ = name;
+    struct Done {
+        std::optional<TextTable>& during;
+        ~Done() { during.reset(); }
+    } done{during_};
+    run();
+    record();
 }
 
 void UndoCommands::undo() {

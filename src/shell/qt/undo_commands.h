@@ -1,7 +1,10 @@
 #pragma once
 
+#include "text/text_table.h"
+
 #include <QObject>
 #include <functional>
+#include <optional>
 
 class QAction;
 
@@ -22,6 +25,9 @@ class UndoCommands : public QObject {
 
     // A commit point: records a step when the document changed since the last one.
     void record();
+    // Runs a dialog that stores as it goes (each Apply of the batch editor): every step it
+    // makes takes `name`, and what it leaves unrecorded is recorded when it returns.
+    void nameStepsDuring(const TextTable& name, const std::function<void()>& run);
     void undo();
     void redo();
     // The two items' captions ("Undo Channel 3 RX") and whether there is anything to do.
@@ -39,6 +45,7 @@ class UndoCommands : public QObject {
     std::function<void()> commitEditors_;
     std::function<void()> documentChanged_;
     bool recordPending_ = false;
+    std::optional<TextTable> during_; // the name of every step made now
 };
 
 } // namespace orvik

@@ -180,6 +180,15 @@ TEST_F(MainWindowBatch, ApplyOnADocumentReadFromTheRadioRedrawsTheGrid) {
     EXPECT_EQ(test::GridCell(cells, 16, 1), "440.37500");
     EXPECT_EQ(test::GridCell(cells, 16, 2), "440.37500");
     EXPECT_EQ(test::GridCell(cells, 4, 5), "Low");
+
+    // The whole batch is one step, and the open grid shows what undo and redo put back.
+    EXPECT_EQ(test::Text(item("mnuUndo").text()), "&Undo Batch Channel Edit");
+    item("mnuUndo").trigger();
+    EXPECT_EQ(app.ctx.doc.working.ChannelCount, 4);
+    EXPECT_EQ(test::GridCell(cells, 16, 1), "");
+    EXPECT_NE(test::GridCell(cells, 4, 5), "Low");
+    item("mnuRedo").trigger();
+    EXPECT_EQ(test::GridCell(cells, 16, 1), "440.37500");
 }
 
 TEST_F(MainWindowBatch, HiddenItemsOpenTheirWindowsWhenShown) {
