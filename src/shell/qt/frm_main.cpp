@@ -28,6 +28,7 @@
 #include "shell/qt/undo_commands.h"
 #include "shell/qt/window_geometry.h"
 #include "shell/qt/window_menu.h"
+#include "shell/qt/window_placement.h"
 #include "shell/qt/write_options.h"
 #include "shell/transfer_outcome.h"
 #include "testdata/qt/frm_test_data.h"
@@ -131,11 +132,21 @@ frmMain::frmMain(AppContext& ctx, SerialPort& port, PortLister listPorts, Editor
         ctx_, menus_["mnuUndo"], menus_["mnuRedo"], [this] { CommitOpenEditors(); },
         [this] { updateTitleAndStatus(); }, this);
     connectCommands();
-    RestoreMainGeometry(this);
     applyVisibility();
     ApplyMainWindowTexts();
     BuildFunctionTree();
     LoadNewDoc();
+    RestoreMainGeometry(this, [this] { return firstStartSize(); });
+}
+
+// Room for the grid with the detail editor beside it, measured on a detail editor that is
+// never shown.
+QSize frmMain::firstStartSize() {
+    const auto detail = editors_.find(QStringLiteral("FrmCHInfoEdit"));
+    const std::unique_ptr<QWidget> measured(detail == editors_.end() ? nullptr
+                                                                     : detail->second(ctx_));
+    ctx_.history.absorb(ctx_.doc);
+    return MainWindowSizeFor(this, mdiArea_, RoomForChannelWindows(mdiArea_, measured.get()));
 }
 
 frmMain::~frmMain() {
@@ -409,6 +420,7 @@ void frmMain::OpenEditorWindow(const QString& name) {
     LeaveMainWindowKeysAlone(sub);
     editor->show();
     mdiArea_->cascadeSubWindows();
+    PlaceDetailEditor(mdiArea_);
     mdiArea_->setActiveSubWindow(sub);
     ctx_.history.absorb(ctx_.doc);
 }

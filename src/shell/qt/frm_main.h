@@ -74,6 +74,7 @@ class frmMain : public QMainWindow, public EditorHost {
     void connectCommands();
     void applyVisibility();
     void fitTreePanel();
+    QSize firstStartSize();
     void updateTitleAndStatus();
     void showDocument();
     void fileNew();
