@@ -136,7 +136,8 @@ frmMain::frmMain(AppContext& ctx, SerialPort& port, PortLister listPorts, Editor
     ApplyMainWindowTexts();
     BuildFunctionTree();
     LoadNewDoc();
-    RestoreMainGeometry(this, [this] { return firstStartSize(); });
+    PlaceOnFirstShow(this,
+                     [this] { RestoreMainGeometry(this, [this] { return firstStartSize(); }); });
 }
 
 // Room for the grid with the detail editor beside it, measured on a detail editor that is

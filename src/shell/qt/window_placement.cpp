@@ -1,6 +1,6 @@
 #include "shell/qt/window_placement.h"
 
-#include <QLayout>
+#include <QEvent>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -27,14 +27,35 @@ FirstPlace PlanFirstPlace(QSize inner, QMargins frame, QRect available) {
     return {placed, false};
 }
 
-QSize MainWindowSizeFor(QMainWindow* window, const QMdiArea* area, QSize content) {
-    window->ensurePolished();
-    if (QLayout* layout = window->layout())
-        layout->activate();
-    // The area's frame and scroll bars count as chrome: with room for the content the
-    // scroll bars go away.
+QSize MainWindowSizeFor(const QMainWindow* window, const QMdiArea* area, QSize content) {
+    // The area's scroll bars are not counted: with room for the content they go away.
     const QSize chrome = window->size() - area->contentsRect().size();
     return chrome + content;
+}
+
+namespace {
+
+class FirstShow : public QObject {
+  public:
+    FirstShow(QWidget* window, std::function<void()> place)
+        : QObject(window), place_(std::move(place)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched == parent()) {
+            watched->removeEventFilter(this);
+            place_();
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    std::function<void()> place_;
+};
+
+} // namespace
+
+void PlaceOnFirstShow(QWidget* window, std::function<void()> place) {
+    window->installEventFilter(new FirstShow(window, std::move(place)));
 }
 
 QSize RoomForChannelWindows(const QMdiArea* area, const QWidget* detailEditor) {

@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <functional>
 
 class QMainWindow;
 class QMdiArea;
@@ -21,8 +22,12 @@ struct FirstPlace {
 FirstPlace PlanFirstPlace(QSize inner, QMargins frame, QRect available);
 
 // The main window's inner size at which its document area shows `content` whole: what the
-// menus, toolbar, tree panel and status bar take, measured, plus `content`.
-QSize MainWindowSizeFor(QMainWindow* window, const QMdiArea* area, QSize content);
+// menus, toolbar, tree panel and status bar take, as laid out, plus `content`.
+QSize MainWindowSizeFor(const QMainWindow* window, const QMdiArea* area, QSize content);
+
+// Runs `place` once, when `window` is about to be shown for the first time: its parts are
+// laid out by then, and the window is not yet on the screen.
+void PlaceOnFirstShow(QWidget* window, std::function<void()> place);
 
 // The document area's room for the channel grid with the detail editor beside it, each in
 // its frame; the grid alone without `detailEditor`.
