@@ -47,7 +47,9 @@ void StartUp(AppContext& ctx, const StartUpWindowSteps& window, SettingsWrites w
     if (writes == SettingsWrites::Store) {
         if (ctx.settings.FirstRun)
             WriteSetupKey(ctx.folder, "IsFirstRun", "0");
-        WriteSetupKey(ctx.folder, "comPort", ctx.settings.CommPort);
+        // Unchecked, the port is the one the file holds already.
+        if (portCheck == PortCheck::AtStartUp)
+            WriteSetupKey(ctx.folder, "comPort", ctx.settings.CommPort);
     }
 
     ctx.doc.factory = FactoryTestData{};

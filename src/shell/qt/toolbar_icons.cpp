@@ -64,17 +64,130 @@ void clipboard(QPainter& p) {
     p.drawRoundedRect(QRectF(11, 2, 10, 6), 1.5, 1.5);
 }
 
+void page(QPainter& p) {
+    QPainterPath path;
+    path.moveTo(7, 3);
+    path.lineTo(19, 3);
+    path.lineTo(25, 9);
+    path.lineTo(25, 29);
+    path.lineTo(7, 29);
+    path.closeSubpath();
+    p.setPen(QPen(kInk, 1.6));
+    p.setBrush(kPaper);
+    p.drawPath(path);
+    p.drawLine(QPointF(19, 3), QPointF(19, 9));
+    p.drawLine(QPointF(19, 9), QPointF(25, 9));
+}
+
+void folder(QPainter& p) {
+    p.setPen(QPen(QColor(0x9a, 0x6b, 0x1c), 1.6));
+    p.setBrush(QColor(0xe8, 0xb0, 0x4a));
+    p.drawRoundedRect(QRectF(3, 7, 26, 20), 2, 2);
+    p.setBrush(QColor(0xf6, 0xcd, 0x6e));
+    QPainterPath lid;
+    lid.moveTo(3, 27);
+    lid.lineTo(8, 13);
+    lid.lineTo(30, 13);
+    lid.lineTo(26, 27);
+    lid.closeSubpath();
+    p.drawPath(lid);
+}
+
+void disk(QPainter& p) {
+    p.setPen(QPen(QColor(0x1f, 0x3f, 0x73), 1.6));
+    p.setBrush(QColor(0x3b, 0x6e, 0xc2));
+    p.drawRoundedRect(QRectF(4, 4, 24, 24), 2, 2);
+    p.setBrush(kPaper);
+    p.drawRect(QRectF(9, 4, 14, 9));
+    p.setBrush(QColor(0xd9, 0xde, 0xe6));
+    p.drawRect(QRectF(8, 18, 16, 10));
+}
+
+void printer(QPainter& p) {
+    sheet(p, QRectF(9, 3, 14, 10));
+    p.setPen(QPen(kInk, 1.6));
+    p.setBrush(QColor(0x8c, 0x95, 0xa0));
+    p.drawRoundedRect(QRectF(3, 12, 26, 12), 2, 2);
+    p.setBrush(kPaper);
+    p.drawRect(QRectF(9, 20, 14, 9));
+}
+
+void bin(QPainter& p) {
+    p.setPen(QPen(kInk, 1.6));
+    p.setBrush(QColor(0x9a, 0xa3, 0xad));
+    p.drawRect(QRectF(5, 7, 22, 3));
+    p.drawRect(QRectF(13, 4, 6, 3));
+    QPainterPath body;
+    body.moveTo(7, 10);
+    body.lineTo(25, 10);
+    body.lineTo(23, 29);
+    body.lineTo(9, 29);
+    body.closeSubpath();
+    p.drawPath(body);
+    for (const qreal x : {12.5, 16.0, 19.5})
+        p.drawLine(QPointF(x, 13), QPointF(x, 26));
+}
+
+void turn(QPainter& p, bool back) {
+    if (!back) {
+        p.translate(32, 0);
+        p.scale(-1, 1);
+    }
+    p.setPen(QPen(QColor(0x2f, 0x6b, 0x45), 3, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath arc;
+    arc.moveTo(9, 13);
+    arc.cubicTo(17, 5, 29, 10, 26, 21);
+    arc.cubicTo(24, 27, 18, 28, 14, 27);
+    p.drawPath(arc);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x2f, 0x6b, 0x45));
+    p.drawPolygon(QPolygonF({QPointF(3, 8), QPointF(13, 6), QPointF(11, 17)}));
+}
+
+void undo(QPainter& p) {
+    turn(p, true);
+}
+
+void redo(QPainter& p) {
+    turn(p, false);
+}
+
+void info(QPainter& p) {
+    p.setPen(QPen(QColor(0x1f, 0x3f, 0x73), 1.6));
+    p.setBrush(QColor(0x3b, 0x6e, 0xc2));
+    p.drawEllipse(QRectF(3, 3, 26, 26));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRectF(14, 7.5, 4, 4));
+    p.drawRoundedRect(QRectF(14, 13.5, 4, 11), 1, 1);
+}
+
+void cross(QPainter& p) {
+    p.setPen(QPen(kInk, 2.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(9, 9), QPointF(23, 23));
+    p.drawLine(QPointF(23, 9), QPointF(9, 23));
+}
+
 struct OwnPicture {
     const char* themeName;
     void (*draw)(QPainter&);
 };
 
+// The pictures of the standard commands; the radio's own (read, write, the port) are the
+// style's arrows and plug.
 constexpr OwnPicture kOwnPictures[] = {
-    {"edit-cut", scissors}, {"edit-copy", twoSheets}, {"edit-paste", clipboard}};
+    {"document-new", page},      {"document-open", folder}, {"document-save", disk},
+    {"document-print", printer}, {"edit-cut", scissors},    {"edit-copy", twoSheets},
+    {"edit-paste", clipboard},   {"edit-delete", bin},      {"edit-undo", undo},
+    {"edit-redo", redo},         {"help-about", info},      {"window-close", cross}};
 
 QIcon lookUp(const char* themeName, QStyle::StandardPixmap styleFallback, const QStyle* style) {
+    // Without a desktop theme only the bare fallback theme is there, which holds no
+    // command pictures: searching it would find nothing, slowly.
     const QString name = QString::fromLatin1(themeName);
-    if (QIcon::hasThemeIcon(name))
+    const QString theme = QIcon::themeName();
+    if (!theme.isEmpty() && theme != QLatin1String("hicolor") && QIcon::hasThemeIcon(name))
         return QIcon::fromTheme(name);
     for (const auto& own : kOwnPictures)
         if (std::strcmp(themeName, own.themeName) == 0)
