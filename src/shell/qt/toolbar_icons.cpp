@@ -153,6 +153,28 @@ void redo(QPainter& p) {
     turn(p, false);
 }
 
+void roundArrow(QPainter& p, bool down) {
+    if (!down) {
+        p.translate(0, 32);
+        p.scale(1, -1);
+    }
+    p.setPen(QPen(QColor(0x1e, 0x6b, 0x2c), 1.6));
+    p.setBrush(QColor(0x3c, 0xa8, 0x4f));
+    p.drawEllipse(QRectF(3, 3, 26, 26));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(13, 7, 6, 10));
+    p.drawPolygon(QPolygonF({QPointF(8, 16), QPointF(24, 16), QPointF(16, 25)}));
+}
+
+void down(QPainter& p) {
+    roundArrow(p, true);
+}
+
+void up(QPainter& p) {
+    roundArrow(p, false);
+}
+
 void info(QPainter& p) {
     p.setPen(QPen(QColor(0x1f, 0x3f, 0x73), 1.6));
     p.setBrush(QColor(0x3b, 0x6e, 0xc2));
@@ -174,13 +196,15 @@ struct OwnPicture {
     void (*draw)(QPainter&);
 };
 
-// The pictures of the standard commands; the radio's own (read, write, the port) are the
-// style's arrows and plug.
-constexpr OwnPicture kOwnPictures[] = {
-    {"document-new", page},      {"document-open", folder}, {"document-save", disk},
-    {"document-print", printer}, {"edit-cut", scissors},    {"edit-copy", twoSheets},
-    {"edit-paste", clipboard},   {"edit-delete", bin},      {"edit-undo", undo},
-    {"edit-redo", redo},         {"help-about", info},      {"window-close", cross}};
+// The pictures of the standard commands, and the arrows that read and write the radio as
+// the style draws them; the port keeps the style's own.
+constexpr OwnPicture kOwnPictures[] = {{"document-new", page},    {"document-open", folder},
+                                       {"document-save", disk},   {"document-print", printer},
+                                       {"edit-cut", scissors},    {"edit-copy", twoSheets},
+                                       {"edit-paste", clipboard}, {"edit-delete", bin},
+                                       {"edit-undo", undo},       {"edit-redo", redo},
+                                       {"help-about", info},      {"window-close", cross},
+                                       {"go-down", down},         {"go-up", up}};
 
 QIcon lookUp(const char* themeName, QStyle::StandardPixmap styleFallback, const QStyle* style) {
     // Without a desktop theme only the bare fallback theme is there, which holds no
