@@ -7,9 +7,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSettings>
+#include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -187,6 +192,27 @@ TEST_F(DocumentFiles, ExportOffersTheDocumentsNameInItsFolder) {
     b->app.prompter.fileNames = {std::nullopt};
     b->item("mnuFileExportChannels").trigger();
     EXPECT_EQ(b->app.prompter.suggestedNames.back(), (folder.path() / "site.csv").string());
+}
+
+// The system print dialog offers a PDF named after the document, beside it.
+TEST_F(DocumentFiles, PrintToFileOffersTheDocumentsNameInItsFolder) {
+    b->window->OpenFile(plugFile("site.dat"));
+    QString offered;
+    QTimer::singleShot(0, [&] {
+        QWidget* list = QApplication::activeModalWidget();
+        ASSERT_NE(list, nullptr);
+        test::Child<QCheckBox>(*list, "Check1_5").setChecked(true);
+        QTimer::singleShot(0, [&, list] {
+            QWidget* print = QApplication::activeModalWidget();
+            ASSERT_NE(print, list);
+            offered = test::Child<QLineEdit>(*print, "filename").text();
+            qobject_cast<QDialog*>(print)->reject();
+            qobject_cast<QDialog*>(list)->reject();
+        });
+        test::Child<QPushButton>(*list, "Command1").click();
+    });
+    b->item("mnuFilePrint").trigger();
+    EXPECT_EQ(offered.toStdString(), (folder.path() / "site.pdf").string());
 }
 
 } // namespace
