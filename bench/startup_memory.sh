@@ -5,7 +5,7 @@
 # Usage: bench/startup_memory.sh [RUNS]   (after `make build` and the bench's own window)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-runs=${1:-9}
+runs=${1:-15}
 bin=build/bin
 bare=build/bench/bench_bare_main_window
 work=$(mktemp -d)

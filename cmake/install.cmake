@@ -12,6 +12,7 @@ install(FILES ${ORVIK_TEMPLATES} DESTINATION ${ORVIK_INSTALL_FOLDER}/Init)
 list(TRANSFORM ORVIK_STOCK_LISTS PREPEND resources/ OUTPUT_VARIABLE ORVIK_STOCK_SOURCES)
 install(FILES ${ORVIK_STOCK_SOURCES} DESTINATION ${ORVIK_INSTALL_FOLDER}/Stock)
 install(FILES resources/Version.ini DESTINATION ${ORVIK_INSTALL_ROOT})
+install(DIRECTORY ${ORVIK_BIN_DIR}/guide DESTINATION ${ORVIK_INSTALL_FOLDER})
 
 # Relative links, so the tree works under any prefix and inside the package.
 set(ORVIK_LINK_DIR ${CMAKE_BINARY_DIR}/install-links)
@@ -23,6 +24,8 @@ endforeach()
 
 install(FILES resources/desktop/org.orvik.Orvik.desktop DESTINATION share/applications)
 install(FILES resources/desktop/org.orvik.Orvik.metainfo.xml DESTINATION share/metainfo)
+install(FILES resources/desktop/org.orvik.Orvik.mime.xml DESTINATION share/mime/packages
+  RENAME org.orvik.Orvik.xml)
 install(FILES resources/desktop/org.orvik.Orvik.svg
   DESTINATION share/icons/hicolor/scalable/apps)
 foreach(size IN LISTS ORVIK_ICON_SIZES)

@@ -9,6 +9,14 @@ for scale in 1 2; do
   QT_SCALE_FACTOR=$scale ORVIK_SCREENSHOT_DIR=$PWD/docs/screenshots \
     build/tests/orvik_qt_tests --gtest_filter='Screenshots.*' >/dev/null
 done
+# The whole screen on a first start, on virtual X screens of the usual sizes.
+first_start() {
+  QT_QPA_PLATFORM=xcb ORVIK_FIRST_START_DIR=$PWD/docs/screenshots xvfb-run -a -s "-screen 0 $1x24" \
+    build/tests/orvik_qt_tests --gtest_filter='Screenshots.FirstStart' >/dev/null
+}
+first_start 1366x768
+first_start 1920x1080
+QT_SCALE_FACTOR=2 first_start 1920x1080
 # The report of the 16-channel sample, as `orvik-cli print` makes it.
 top=$PWD work=$(mktemp -d)
 cp tests/data/sixteen_channels.dat "$work/radio.dat"

@@ -3,8 +3,8 @@
 // What the window benchmarks share: a context whose messages go nowhere, a document as full
 // as any window ever shows, and one report line of the median and the worst of 20 runs.
 #include "app/app_context.h"
-#include "codeplug/defaults.h"
 #include "app/texts.h"
+#include "codeplug/defaults.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -24,7 +24,9 @@ struct SilentPrompter : Prompter {
     std::optional<std::string> saveFileName(const std::string&, const std::string&, bool) override {
         return std::nullopt;
     }
-    std::optional<std::string> openFileName(const std::string&) override { return std::nullopt; }
+    std::optional<std::string> openFileName(const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
     std::optional<std::string> askPassword(const std::string&) override { return std::nullopt; }
 };
 

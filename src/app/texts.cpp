@@ -16,6 +16,7 @@ void LoadMainTexts(Texts& texts) {
     LoadTestDataTexts(texts.testData);
     LoadChannelTexts(texts.chan);
     LoadCsvTexts(texts.csv);
+    LoadDesktopTexts(texts.desktop);
 }
 
 } // namespace orvik

@@ -10,6 +10,7 @@
 #include "link/write_run_texts.h"
 #include "print/print_texts.h"
 #include "testdata/test_data_texts.h"
+#include "text/desktop_texts.h"
 #include "text/main_texts.h"
 #include "text/message_texts.h"
 #include "text/text_table.h"
@@ -31,6 +32,7 @@ struct Texts {
     PrintTexts print;
     WriteRunTexts writeRun;
     CsvTexts csv;
+    DesktopTexts desktop;
 };
 
 // Fills the shared messages, then the main window's texts and every module's own. The

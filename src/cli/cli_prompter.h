@@ -32,7 +32,9 @@ class CliPrompter : public Prompter {
                                             bool = false) override {
         return std::nullopt;
     }
-    std::optional<std::string> openFileName(const std::string&) override { return std::nullopt; }
+    std::optional<std::string> openFileName(const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
     std::optional<std::string> askPassword(const std::string& current) override;
 
   private:

@@ -211,9 +211,9 @@ bool OpenDocument(const FileScope& ctx, const std::filesystem::path& path,
     ctx.model.QuietRangeCheck = 1;
     finishLoad(ctx, f);
     ctx.doc.DocumentPath = path.string();
+    ctx.doc.DocumentUntitled = false; // before the windows show it under its name
     if (show)
         show();
-    ctx.doc.DocumentUntitled = false;
     ctx.model.QuietRangeCheck = 0;
     return true;
 }

@@ -6,6 +6,9 @@
 
 namespace orvik {
 
+// The port that stands for the virtual radio in the port list.
+inline constexpr char kVirtualRadioPortName[] = "Virtual radio";
+
 // Ports go by name ("ttyUSB0", "COM3"): off Windows a port carries no number.
 bool PortExists(const std::vector<std::string>& ports, const std::string& name);
 // "" when the computer has no port.

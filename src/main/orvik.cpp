@@ -108,30 +108,35 @@ int main(int argc, char** argv) {
     orvik::AppContext ctx(folder, {prompter, launcher, listPorts});
     orvik::UseSystemDates(ctx.services);
     prompter.setTexts(ctx.lang, ctx.texts.msg);
+    prompter.setFileTypeNames(ctx.texts.desktop);
     prompter.setPasswordWindow([&ctx](const std::string& current, QWidget* parent) {
         return orvik::FrmPassWord::Ask(ctx, current, true, parent);
     });
 
     std::unique_ptr<orvik::frmMain> window;
-    orvik::StartUp(ctx, {.createMainWindow =
-                             [&] {
-                                 if (options.language) {
-                                     ctx.lang.StartLanguage = *options.language;
-                                     orvik::ChooseLanguage(ctx.lang, *options.language);
-                                     ctx.lang.AppliedLanguage = *options.language;
-                                 }
-                                 orvik::FollowLanguageInQtDialogs(ctx.lang.LanguageIndex);
-                                 if (options.virtualRadio)
-                                     ctx.settings.CommPort = virtualName;
-                                 if (options.port)
-                                     ctx.settings.CommPort = *options.port;
-                                 window = std::make_unique<orvik::frmMain>(
-                                     ctx, port, listPorts, orvik::StandardEditors());
-                                 if (options.allCommands)
-                                     window->ShowAllCommands();
-                                 prompter.setParentWidget(window.get());
-                             },
-                         .showMainWindow = [&] { window->show(); }});
+    orvik::StartUp(ctx,
+                   {.createMainWindow =
+                        [&] {
+                            if (options.language) {
+                                ctx.lang.StartLanguage = *options.language;
+                                orvik::ChooseLanguage(ctx.lang, *options.language);
+                                ctx.lang.AppliedLanguage = *options.language;
+                            }
+                            orvik::FollowLanguageInQtDialogs(ctx.lang.LanguageIndex);
+                            if (options.virtualRadio)
+                                ctx.settings.CommPort = virtualName;
+                            if (options.port)
+                                ctx.settings.CommPort = *options.port;
+                            window = std::make_unique<orvik::frmMain>(ctx, port, listPorts,
+                                                                      orvik::StandardEditors());
+                            if (options.virtualRadio || options.port)
+                                window->UsePortAsGiven();
+                            if (options.allCommands)
+                                window->ShowAllCommands();
+                            prompter.setParentWidget(window.get());
+                        },
+                    .showMainWindow = [&] { window->show(); }},
+                   orvik::SettingsWrites::Store, orvik::PortCheck::WhenUsed);
     // Made absolute, so a later Save lands where the file came from whatever the folder.
     if (options.file) {
         std::error_code ec;

@@ -13,7 +13,6 @@
 #include "files/document_diff.h"
 #include "link/image_transfer.h"
 #include "link/image_verify.h"
-#include "link/qt/qt_port_list.h"
 #include "link/qt/qt_reply_timer.h"
 #include "link/qt/qt_serial_port.h"
 #include "link/transfer_engine.h"
@@ -142,7 +141,7 @@ int main(int argc, char** argv) {
     orvik::CliPrompter prompter(opts.yes, opts.retries,
                                 {orvik::StdinIsTerminal(), orvik::AskOnTerminal, print});
     orvik::QtReleaseLauncher launcher;
-    orvik::AppContext ctx(folder, {prompter, launcher, orvik::AvailablePortNames});
+    orvik::AppContext ctx(folder, {prompter, launcher});
     orvik::UseSystemDates(ctx.services);
     const bool lookOnly = opts.command == orvik::CliOptions::Command::Show ||
                           opts.command == orvik::CliOptions::Command::Print ||
@@ -150,7 +149,8 @@ int main(int argc, char** argv) {
                           opts.command == orvik::CliOptions::Command::ExportCsv ||
                           opts.command == orvik::CliOptions::Command::ImportCsv ||
                           opts.command == orvik::CliOptions::Command::Stock;
-    orvik::StartUp(ctx, {}, lookOnly ? orvik::SettingsWrites::None : orvik::SettingsWrites::Store);
+    orvik::StartUp(ctx, {}, lookOnly ? orvik::SettingsWrites::None : orvik::SettingsWrites::Store,
+                   orvik::PortCheck::Never);
     // A read is complete once its file is saved.
     prompter.holdBack(ctx.tr(ctx.texts.msg.ReadCompleted));
     ctx.settings.CommPort = opts.port; // used as given: a pseudo-terminal works too

@@ -22,8 +22,10 @@ class Prompter {
     virtual std::optional<std::string> saveFileName(const std::string& suggested,
                                                     const std::string& filter,
                                                     bool callerAsksOverwrite = false) = 0;
-    // A file to open, or nothing when the user cancels.
-    virtual std::optional<std::string> openFileName(const std::string& filter) = 0;
+    // A file to open, or nothing when the user cancels. The dialog starts in `startFolder`
+    // ("" leaves it to the dialog).
+    virtual std::optional<std::string> openFileName(const std::string& filter,
+                                                    const std::string& startFolder) = 0;
     // The programming password window: the typed text on OK, nothing on Cancel.
     virtual std::optional<std::string> askPassword(const std::string& current) = 0;
 };

@@ -28,10 +28,9 @@ std::string reportText(const AppContext& ctx, const std::vector<std::string>& re
 
 } // namespace
 
-bool ExportChannels(AppContext& ctx) {
+bool ExportChannels(AppContext& ctx, const std::string& suggested) {
     const auto& t = ctx.texts.csv;
-    const auto suggested = std::filesystem::path(ctx.doc.DocumentPath).replace_extension(".csv");
-    const auto file = ctx.services.prompter.saveFileName(suggested.string(), ctx.tr(t.FileFilter));
+    const auto file = ctx.services.prompter.saveFileName(suggested, ctx.tr(t.FileFilter));
     if (!file)
         return false;
     if (const auto ec = WriteChannelsCsvFile(ctx.doc.working, *file)) {
@@ -58,7 +57,7 @@ bool ImportChannels(AppContext& ctx, const ImportDialogs& dialogs) {
             file = chosen->string();
     }
     const bool stock = file.has_value();
-    if (!file && !(file = prompter.openFileName(ctx.tr(t.FileFilter))))
+    if (!file && !(file = prompter.openFileName(ctx.tr(t.FileFilter), {})))
         return false;
     auto text = ReadChannelsCsvFile(*file);
     if (!text) {

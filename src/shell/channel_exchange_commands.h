@@ -14,7 +14,7 @@ struct CsvImportResult;
 
 // File › Export Channels…: asks where (the dialog asks before a file is replaced) and
 // writes every channel there, whole or not at all. True when the file was written.
-bool ExportChannels(AppContext& ctx);
+bool ExportChannels(AppContext& ctx, const std::string& suggested);
 
 // The rows of a long channel plan the user ticked (by their file lines) and the position
 // the first of them takes.

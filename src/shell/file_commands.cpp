@@ -43,10 +43,10 @@ bool openChosen(AppContext& ctx, const std::string& path, const std::function<vo
 } // namespace
 
 bool FileOpen(AppContext& ctx, const std::function<void()>& closeWindows,
-              const std::function<void()>& show) {
+              const std::function<void()>& show, const std::string& startFolder) {
     if (!OfferToSaveChanges(ctx))
         return false;
-    const auto path = ctx.services.prompter.openFileName(DataFileFilter(ctx));
+    const auto path = ctx.services.prompter.openFileName(DataFileFilter(ctx), startFolder);
     return path && openChosen(ctx, *path, closeWindows, show);
 }
 

@@ -18,10 +18,11 @@ bool ConfirmNewDocument(AppContext& ctx);
 // the save did not happen: then nothing else may replace the document.
 bool OfferToSaveChanges(AppContext& ctx);
 
-// File Open: the modified question, the open dialog, then the open itself. `closeWindows`
-// runs once a file was chosen, `show` once it is loaded. True when a file was opened.
+// File Open: the modified question, the open dialog (starting in `startFolder`), then the
+// open itself. `closeWindows` runs once a file was chosen, `show` once it is loaded. True
+// when a file was opened.
 bool FileOpen(AppContext& ctx, const std::function<void()>& closeWindows,
-              const std::function<void()>& show);
+              const std::function<void()>& show, const std::string& startFolder = {});
 
 // File Open with the file already chosen: the same question and checks, no dialog.
 bool OpenNamedFile(AppContext& ctx, const std::string& path,

@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "app/texts.h"
 #include "files/data_file.h"
+#include "link/ports.h"
 #include "text/fill_in.h"
 
 namespace orvik {
@@ -30,10 +31,13 @@ std::string ModelStatusText(const AppContext& ctx) {
     return ctx.model.ModelNameText + "[" + ctx.model.BandText + "]";
 }
 
-// Ports are named here, not numbered: "COM ttyUSB0" reads better than "COMttyUSB0".
+// Ports are named here, not numbered: "COM ttyUSB0" reads better than "COMttyUSB0". The
+// virtual radio is named in the user's language.
 std::string PortStatusText(const AppContext& ctx) {
     const auto& port = ctx.settings.CommPort;
-    return ctx.tr(ctx.texts.main.PortLabel) + (port.empty() ? "" : " " + port);
+    const std::string shown =
+        port == kVirtualRadioPortName ? ctx.tr(ctx.texts.desktop.VirtualRadio) : port;
+    return ctx.tr(ctx.texts.main.PortLabel) + (shown.empty() ? "" : " " + shown);
 }
 
 } // namespace orvik

@@ -14,16 +14,23 @@
 namespace orvik {
 namespace {
 
-// A stored port that is no longer plugged in gives way to the first port there is.
-void validatePort(AppContext& ctx) {
+bool validatePort(AppContext& ctx) {
     const auto ports = ctx.services.listPorts();
-    if (!PortExists(ports, ctx.settings.CommPort))
-        ctx.settings.CommPort = FirstPort(ports);
+    if (PortExists(ports, ctx.settings.CommPort))
+        return false;
+    ctx.settings.CommPort = FirstPort(ports);
+    return true;
 }
 
 } // namespace
 
-void StartUp(AppContext& ctx, const StartUpWindowSteps& window, SettingsWrites writes) {
+void CheckStoredPort(AppContext& ctx) {
+    if (validatePort(ctx))
+        WriteSetupKey(ctx.folder, "comPort", ctx.settings.CommPort);
+}
+
+void StartUp(AppContext& ctx, const StartUpWindowSteps& window, SettingsWrites writes,
+             PortCheck portCheck) {
     ctx.versions = LoadVersionInfo(ctx.folder.versionRoot() / "Version.ini");
     ctx.model.QuietRangeCheck = 0;
     ctx.settings.SavedNumericLocale = ForceDecimalPoint();
@@ -35,11 +42,14 @@ void StartUp(AppContext& ctx, const StartUpWindowSteps& window, SettingsWrites w
         ctx.services.prompter.message("Read dec.TBL File Error!", Icon::None, Buttons::Ok);
 
     ReadSetupIni(ctx.folder, ctx.settings);
-    validatePort(ctx);
+    if (portCheck == PortCheck::AtStartUp)
+        validatePort(ctx);
     if (writes == SettingsWrites::Store) {
         if (ctx.settings.FirstRun)
             WriteSetupKey(ctx.folder, "IsFirstRun", "0");
-        WriteSetupKey(ctx.folder, "comPort", ctx.settings.CommPort);
+        // Unchecked, the port is the one the file holds already.
+        if (portCheck == PortCheck::AtStartUp)
+            WriteSetupKey(ctx.folder, "comPort", ctx.settings.CommPort);
     }
 
     ctx.doc.factory = FactoryTestData{};

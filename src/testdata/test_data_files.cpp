@@ -18,7 +18,7 @@ std::filesystem::path SuggestedTestDataFile(const TestDataScope& ctx) {
 }
 
 bool LoadTestDataFile(const TestDataScope& ctx, TestItems& items) {
-    const auto name = ctx.services.prompter.openFileName(TestDataFileFilter(ctx));
+    const auto name = ctx.services.prompter.openFileName(TestDataFileFilter(ctx), {});
     if (!name)
         return false;
     switch (ReadTedFile(*name, items)) {

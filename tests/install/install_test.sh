@@ -39,6 +39,9 @@ expected=(
   usr/share/icons/hicolor/256x256/apps/org.orvik.Orvik.png
   usr/share/man/man1/orvik.1 usr/share/man/man1/orvik-cli.1 usr/share/man/man1/orvik-radiosim.1
   usr/lib/udev/rules.d/60-orvik.rules
+  usr/lib/orvik/bin/guide/en/index.html usr/lib/orvik/bin/guide/zh/index.html
+  usr/lib/orvik/bin/guide/guide.css usr/lib/orvik/bin/guide/images/grid-en-100.png
+  usr/share/mime/packages/org.orvik.Orvik.xml
 )
 for f in "${expected[@]}"; do
   [[ -e "$prefix/${f#usr/}" ]] || fail "not installed: ${f#usr/}"

@@ -2,6 +2,7 @@
 
 #include "channels/channel_fixture.h"
 #include "exchange/channel_csv_fixture.h"
+#include "shell/remembered_folders.h"
 #include "support/temp_dir.h"
 
 #include <fstream>
@@ -20,12 +21,13 @@ class ChannelExchangeCommands : public test::ChannelCsvFixture {
 TEST_F(ChannelExchangeCommands, ExportThenImportBringsTheChannelsBack) {
     addChannels({1, 2, 5});
     ctx.doc.DocumentPath = "/somewhere/site.dat";
+    ctx.doc.DocumentUntitled = false;
     // A row states its TX: the channels come back with theirs entered.
     auto channels = ctx.doc.working.Channels;
     for (ChannelRecord& rec : channels)
         rec.TxUnset = 0;
     prompter.fileNames.push_back(path("out.csv"));
-    ASSERT_TRUE(ExportChannels(ctx));
+    ASSERT_TRUE(ExportChannels(ctx, ProposedFile(ctx.doc, {}, ".csv")));
     EXPECT_EQ(prompter.suggestedNames.back(), "/somewhere/site.csv");
     EXPECT_EQ(prompter.shown.back(), "3 channels written to " + path("out.csv") + ".");
 
@@ -92,11 +94,11 @@ TEST_F(ChannelExchangeCommands, AnExportThatCannotBeWrittenSaysWhy) {
     addChannels({1});
     std::filesystem::create_directory(path("taken.csv"));
     prompter.fileNames.push_back(path("taken.csv"));
-    EXPECT_FALSE(ExportChannels(ctx));
+    EXPECT_FALSE(ExportChannels(ctx, "site.csv"));
     EXPECT_TRUE(prompter.shown.back().starts_with(path("taken.csv") + " could not be written: "))
         << prompter.shown.back();
     prompter.fileNames.push_back(std::nullopt);
-    EXPECT_FALSE(ExportChannels(ctx));
+    EXPECT_FALSE(ExportChannels(ctx, "site.csv"));
     EXPECT_EQ(prompter.shown.back(), "<save dialog>");
 }
 

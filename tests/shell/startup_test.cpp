@@ -52,6 +52,29 @@ TEST(StartUp, StoredPortIsKeptWhilePresentAndReplacedWhenGone) {
     }
 }
 
+// Listing the ports walks every serial device: the desktop program leaves it until a port is
+// used, the command line never does it.
+TEST(StartUp, PortsAreListedOnlyWhenAsked) {
+    for (const auto check : {PortCheck::WhenUsed, PortCheck::Never}) {
+        TestApp app;
+        ini::Write(setupIni(app), "language", "comPort", "ttyUSB7");
+        int listed = 0;
+        app.ctx.services.listPorts = [&] {
+            ++listed;
+            return std::vector<std::string>{"ttyUSB0"};
+        };
+        StartUp(app.ctx, {}, SettingsWrites::Store, check);
+        EXPECT_EQ(listed, 0);
+        EXPECT_EQ(app.ctx.settings.CommPort, "ttyUSB7");
+        if (check == PortCheck::Never)
+            continue;
+        CheckStoredPort(app.ctx);
+        EXPECT_EQ(listed, 1);
+        EXPECT_EQ(app.ctx.settings.CommPort, "ttyUSB0");
+        EXPECT_EQ(ini::Read(setupIni(app), "language", "comPort"), "ttyUSB0");
+    }
+}
+
 TEST(StartUp, RadioFlagsSurviveARestart) {
     TestApp app;
     app.start();

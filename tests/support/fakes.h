@@ -44,7 +44,10 @@ class ScriptedPrompter : public Prompter {
         suggestedNames.push_back(suggested);
         return dialog("<save dialog>", fileNames);
     }
-    std::optional<std::string> openFileName(const std::string&) override {
+    std::vector<std::string> startFolders; // where each open dialog started
+    std::optional<std::string> openFileName(const std::string&,
+                                            const std::string& startFolder) override {
+        startFolders.push_back(startFolder);
         return dialog("<open dialog>", openNames);
     }
     std::optional<std::string> askPassword(const std::string&) override {

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_prompter.h"
 
+#include "platform/qt/file_type_names.h"
 #include "text/main_texts.h"
 #include "text/message_texts.h"
 
@@ -116,6 +117,9 @@ std::optional<std::string> QtPrompter::fileDialog(bool save, const std::string& 
                                                   bool dialogAsksOverwrite) {
     QFileDialog dialog(parent_, QString(), QString::fromStdString(start),
                        QString::fromStdString(filter));
+    std::optional<FileTypeNames> types;
+    if (lang_ && fileTypes_)
+        dialog.setIconProvider(&types.emplace(*lang_, *fileTypes_));
     if (save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(defaultSuffix(dialog.nameFilters().value(0)));
@@ -134,8 +138,9 @@ std::optional<std::string> QtPrompter::saveFileName(const std::string& suggested
     return fileDialog(true, suggested, filter, !callerAsksOverwrite);
 }
 
-std::optional<std::string> QtPrompter::openFileName(const std::string& filter) {
-    return fileDialog(false, {}, filter, false);
+std::optional<std::string> QtPrompter::openFileName(const std::string& filter,
+                                                    const std::string& startFolder) {
+    return fileDialog(false, startFolder, filter, false);
 }
 
 std::optional<std::string> QtPrompter::askPassword(const std::string& current) {

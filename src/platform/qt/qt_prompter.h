@@ -1,5 +1,6 @@
 #pragma once
 
+#include "text/desktop_texts.h"
 #include "text/text_table.h"
 
 #include "platform/prompter.h"
@@ -26,12 +27,15 @@ class QtPrompter : public Prompter {
         lang_ = &lang;
         msg_ = &msg;
     }
+    // The names the file dialogs give the program's own files.
+    void setFileTypeNames(const DesktopTexts& texts) { fileTypes_ = &texts; }
     void setPasswordWindow(PasswordWindow window) { passwordWindow_ = std::move(window); }
     void setParentWidget(QWidget* parent) { parent_ = parent; }
 
     Answer message(const std::string& text, Icon icon, Buttons buttons,
                    const std::string& title = {}) override;
-    std::optional<std::string> openFileName(const std::string& filter) override;
+    std::optional<std::string> openFileName(const std::string& filter,
+                                            const std::string& startFolder) override;
     std::optional<std::string> saveFileName(const std::string& suggested, const std::string& filter,
                                             bool callerAsksOverwrite = false) override;
     std::optional<std::string> askPassword(const std::string& current) override;
@@ -41,6 +45,7 @@ class QtPrompter : public Prompter {
                                           const std::string& filter, bool dialogAsksOverwrite);
     const LanguageState* lang_ = nullptr;
     const MessageTexts* msg_ = nullptr;
+    const DesktopTexts* fileTypes_ = nullptr;
     PasswordWindow passwordWindow_;
     QWidget* parent_;
 };

@@ -10,6 +10,8 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -23,8 +25,13 @@ namespace {
 constexpr std::size_t kBoxOrder[] = {kPrintChannels, kPrintFunctions, kPrintKeys,     kPrintScan,
                                      kPrintDtmf,     kPrintMessage,   kPrintRadioInfo};
 
-bool systemPrintDialog(QPrinter& printer, QWidget* parent) {
+// Qt's own print dialog proposes print.pdf in the current folder; the report belongs beside
+// its document. The dialog keeps its file name in a box of that name.
+bool systemPrintDialog(QPrinter& printer, const QString& pdfFile, QWidget* parent) {
     QPrintDialog dialog(&printer, parent);
+    if (auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+        box && !pdfFile.isEmpty())
+        box->setText(pdfFile);
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -39,7 +46,9 @@ QPushButton* button(QWidget* parent, const char* name, const std::string& captio
 
 FrmPrintList::FrmPrintList(const PrintScope& ctx, QWidget* parent)
     : QDialog(parent), ctx_(ctx), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
-      printerDialog_(systemPrintDialog) {
+      printerDialog_([this](QPrinter& printer, QWidget* owner) {
+          return systemPrintDialog(printer, pdfFile_, owner);
+      }) {
     setObjectName(QStringLiteral("FrmPrintList"));
     // The printer's paper with the report's margins, as orvik-cli lays the report out.
     printer_->setPageLayout(ReportPageLayout(printer_->pageLayout().pageSize()));
@@ -92,6 +101,11 @@ FrmPrintList::FrmPrintList(const PrintScope& ctx, QWidget* parent)
 }
 
 FrmPrintList::~FrmPrintList() = default;
+
+void FrmPrintList::proposePdfFile(const QString& path) {
+    pdfFile_ = path;
+    printer_->setDocName(QFileInfo(path).completeBaseName());
+}
 
 PrintSelection FrmPrintList::ticked() const {
     PrintSelection s{};

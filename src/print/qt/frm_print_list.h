@@ -25,6 +25,8 @@ class FrmPrintList : public QDialog {
     ~FrmPrintList() override;
 
     void setPrinterDialog(PrinterDialog dialog) { printerDialog_ = std::move(dialog); }
+    // What the system print dialog offers when the user prints to a file.
+    void proposePdfFile(const QString& path);
     PrintSelection ticked() const;
 
   private:
@@ -37,6 +39,7 @@ class FrmPrintList : public QDialog {
     PrintScope ctx_;
     std::unique_ptr<QPrinter> printer_;
     PrinterDialog printerDialog_;
+    QString pdfFile_;
     std::array<QCheckBox*, 7> Check1{};
     QPushButton* CommandSelAll;
     QPushButton* CommandClrAll;

@@ -14,6 +14,7 @@
 #include "shell/file_commands.h"
 #include "shell/main_title.h"
 #include "shell/qt/child_window_keys.h"
+#include "shell/qt/file_drop.h"
 #include "shell/qt/frm_about.h"
 #include "shell/qt/frm_com_set.h"
 #include "shell/qt/frm_import_preview.h"
@@ -25,10 +26,15 @@
 #include "shell/qt/progress_form.h"
 #include "shell/qt/qt_translations.h"
 #include "shell/qt/radio_icon.h"
+#include "shell/qt/recent_files_menu.h"
+#include "shell/qt/toolbar_icons.h"
 #include "shell/qt/undo_commands.h"
 #include "shell/qt/window_geometry.h"
 #include "shell/qt/window_menu.h"
+#include "shell/qt/window_placement.h"
 #include "shell/qt/write_options.h"
+#include "shell/remembered_folders.h"
+#include "shell/startup.h"
 #include "shell/transfer_outcome.h"
 #include "testdata/qt/frm_test_data.h"
 #include "text/fill_in.h"
@@ -36,6 +42,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
@@ -78,9 +85,9 @@ constexpr ToolSpec kToolbar[] = {
     {"CommSet", "mnuComm", "network-wired", QStyle::SP_DriveNetIcon},
     {"WriteRadio", "mnuWriteToRadio", "go-up", QStyle::SP_ArrowUp},
     {nullptr, "CHSeparator", nullptr, {}},
-    {"CHCut", "MnuCHCut", "edit-cut", QStyle::SP_DialogDiscardButton},
-    {"CHCopy", "MnuCHCopy", "edit-copy", QStyle::SP_FileDialogNewFolder},
-    {"CHPaste", "MnuCHPaste", "edit-paste", QStyle::SP_DialogApplyButton},
+    {"CHCut", "MnuCHCut", "edit-cut", {}},
+    {"CHCopy", "MnuCHCopy", "edit-copy", {}},
+    {"CHPaste", "MnuCHPaste", "edit-paste", {}},
     {"CHDelete", "MnuCHDelete", "edit-delete", QStyle::SP_TrashIcon},
     {nullptr, nullptr, nullptr, {}},
     {"Undo", "mnuUndo", "edit-undo", QStyle::SP_ArrowBack},
@@ -118,7 +125,8 @@ frmMain::frmMain(AppContext& ctx, SerialPort& port, PortLister listPorts, Editor
                  QWidget* parent)
     : QMainWindow(parent), ctx_(ctx), listPorts_(std::move(listPorts)),
       editors_(std::move(editors)), replyTimer_(std::make_unique<QtReplyTimer>()),
-      writeStartTimer_(std::make_unique<QtReplyTimer>()) {
+      writeStartTimer_(std::make_unique<QtReplyTimer>()),
+      openUrl_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(QIcon(RadioIcon(64, devicePixelRatioF())));
     engine_ = std::make_unique<TransferEngine>(ctx_, port, *replyTimer_, *writeStartTimer_,
@@ -131,11 +139,22 @@ frmMain::frmMain(AppContext& ctx, SerialPort& port, PortLister listPorts, Editor
         ctx_, menus_["mnuUndo"], menus_["mnuRedo"], [this] { CommitOpenEditors(); },
         [this] { updateTitleAndStatus(); }, this);
     connectCommands();
-    RestoreMainGeometry(this);
     applyVisibility();
     ApplyMainWindowTexts();
     BuildFunctionTree();
     LoadNewDoc();
+    PlaceOnFirstShow(this,
+                     [this] { RestoreMainGeometry(this, [this] { return firstStartSize(); }); });
+}
+
+// Room for the grid with the detail editor beside it, measured on a detail editor that is
+// never shown.
+QSize frmMain::firstStartSize() {
+    const auto detail = editors_.find(QStringLiteral("FrmCHInfoEdit"));
+    const std::unique_ptr<QWidget> measured(detail == editors_.end() ? nullptr
+                                                                     : detail->second(ctx_));
+    ctx_.history.absorb(ctx_.doc);
+    return MainWindowSizeFor(this, mdiArea_, RoomForChannelWindows(mdiArea_, measured.get()));
 }
 
 // The child windows close after this window's own members are gone: nothing may tell it of
@@ -148,6 +167,10 @@ frmMain::~frmMain() {
 
 void frmMain::buildWindow() {
     menus_ = BuildMainMenus(menuBar());
+    const auto open = [this](const std::string& path) { OpenFile(path); };
+    recent_ = new RecentFilesMenu(ctx_, menus_.menus.at(QStringLiteral("mnuFile")),
+                                  menus_["mnuFileSave"], open);
+    AcceptDataFileDrops(this, ctx_, open);
     buildToolbar();
 
     Picture1 = new QWidget;
@@ -160,8 +183,7 @@ void frmMain::buildWindow() {
     auto* Toolbar1 = new QToolButton;
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setAutoRaise(true);
-    Toolbar1->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
-    Toolbar1->setToolTip(QStringLiteral("关闭"));
+    Toolbar1->setIcon(ToolbarIcon("window-close", QStyle::SP_TitleBarCloseButton, style()));
     connect(Toolbar1, &QToolButton::clicked, this, [this] {
         Picture1->hide();
         menus_["mnuTreeView"]->setChecked(false);
@@ -230,9 +252,8 @@ void frmMain::buildToolbar() {
             continue;
         }
         const QString key = QString::fromUtf8(entry.key);
-        QAction* a = tbToolBar->addAction(QIcon::fromTheme(QString::fromLatin1(entry.themeIcon),
-                                                           style()->standardIcon(entry.fallback)),
-                                          key);
+        QAction* a =
+            tbToolBar->addAction(ToolbarIcon(entry.themeIcon, entry.fallback, style()), key);
         a->setObjectName(key);
         toolButtons_[key] = a;
     }
@@ -260,7 +281,6 @@ void frmMain::applyVisibility() {
         connect(item, &QAction::toggled, this, [option](bool on) { StoreWriteOption(option, on); });
     }
     menus_["mnuTestData"]->setVisible(ctx_.doc.factory.TestModeEnabled);
-    menus_["mnuHelpTopic"]->setVisible(false); // no help viewer on this platform
     for (const char* name :
          {"mnuWindowTileHorizontal", "mnuWindowTileVertical", "mnuWindowArrangeIcons", "mnuTools",
           "mnuFleetSync", "mnuTestFre", "mnuTest", "mnuMWriteToRadio", "MnuBatch", "mnuLanguage"})
@@ -279,6 +299,9 @@ void frmMain::ApplyMainWindowTexts() {
     panels_[1]->setText(q(ModelStatusText(ctx_)));
     showTitle();
     ApplyMenuCaptions(menus_, ctx_.texts.main, lang);
+    findChild<QToolButton*>(QStringLiteral("Toolbar1"))
+        ->setToolTip(q(ctx_.tr(ctx_.texts.desktop.TreePanelClose)));
+    recent_->applyCaption();
     undo_->refresh();
     tbToolBar->setWindowTitle(menus_["mnuViewToolbar"]->text().remove(QLatin1Char('&')));
     for (const auto& entry : kToolbar)
@@ -406,17 +429,22 @@ void frmMain::OpenEditorWindow(const QString& name) {
     undo_->record();
     QWidget* editor = factory->second(ctx_);
     editor->setObjectName(name);
+    ConnectHelpButton(editor, [this](const QString& section) { showGuide(section); });
     QMdiSubWindow* sub = mdiArea_->addSubWindow(editor);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     LeaveMainWindowKeysAlone(sub);
     editor->show();
     mdiArea_->cascadeSubWindows();
+    PlaceDetailEditor(mdiArea_);
     mdiArea_->setActiveSubWindow(sub);
     ctx_.history.absorb(ctx_.doc);
 }
 
 // The title carries the modified marker: the document differs from the copy on disk.
+// A document with a file of its own heads the recent files.
 void frmMain::showTitle() {
+    if (!ctx_.doc.DocumentUntitled)
+        recent_->remember(ctx_.doc.DocumentPath);
     setWindowTitle(q(MainWindowTitle(ctx_)) + QStringLiteral("[*]"));
     setWindowModified(!IsUnchanged(ctx_.doc));
     panels_[4]->setText(q(DocumentStatusText(ctx_)));
@@ -467,7 +495,7 @@ void frmMain::connectCommands() {
     on("mnuFileImportChannels", [this] { importChannels(); });
     on("mnuFileExportChannels", [this] {
         CommitOpenEditors();
-        ExportChannels(ctx_);
+        ExportChannels(ctx_, ProposedFile(ctx_.doc, recent_->files(), ".csv"));
     });
     on("mnuFileExit", [this] { close(); });
     on("mnuModelInfo", [this] { showModelInfo(); });
@@ -489,8 +517,10 @@ void frmMain::connectCommands() {
     // may slip in there.
     auto unlessWriting = [this](std::function<void()> start) {
         return [this, start] {
-            if (!writeRun_->running())
-                start();
+            if (writeRun_->running())
+                return;
+            usePort();
+            start();
         };
     };
     on("mnuEMG", unlessWriting([this] { ReadRMGDataFromRadio(); }));
@@ -508,6 +538,10 @@ void frmMain::connectCommands() {
     on("mnuWindowTileHorizontal", [this] { mdiArea_->tileSubWindows(); });
     on("mnuCloseAll", [this] { CloseCurAllWindows(); });
     on("mnuHelpAbout", [this] { showAbout(); });
+    on("mnuHelpTopic", [this] {
+        QMdiSubWindow* active = mdiArea_->activeSubWindow();
+        showGuide(active && active->widget() ? active->widget()->objectName() : QString());
+    });
     for (const auto& [name, kind] : {std::pair{"MnuCHCut", 'X'}, std::pair{"MnuCHCopy", 'C'},
                                      std::pair{"MnuCHPaste", 'V'}, std::pair{"MnuCHDelete", 'D'}})
         on(name, [this, kind = kind] { channelClipboard(kind); });
@@ -545,7 +579,7 @@ void frmMain::fileNew() {
 
 void frmMain::fileOpen() {
     openDocument([this](const auto& closeWindows, const auto& show) {
-        return FileOpen(ctx_, closeWindows, show);
+        return FileOpen(ctx_, closeWindows, show, DocumentFolder(ctx_.doc, recent_->files()));
     });
 }
 
@@ -564,6 +598,7 @@ void frmMain::fileSaveAs() {
 void frmMain::filePrint() {
     CommitOpenEditors();
     FrmPrintList dialog(ctx_, this);
+    dialog.proposePdfFile(QString::fromStdString(ProposedFile(ctx_.doc, recent_->files(), ".pdf")));
     dialog.exec();
 }
 
@@ -587,7 +622,15 @@ void frmMain::showModelInfo() {
     updateTitleAndStatus();
 }
 
+// The ports are listed only once one is used; until then the status bar names the stored one.
+void frmMain::usePort() {
+    if (!std::exchange(portChecked_, true))
+        CheckStoredPort(ctx_);
+    updateTitleAndStatus();
+}
+
 void frmMain::showPortWindow() {
+    usePort();
     FrmComSet dialog(
         ctx_, listPorts_, [this] { updateTitleAndStatus(); }, this);
     dialog.exec();
@@ -621,6 +664,10 @@ void frmMain::showAbout() {
         FrmAbout2 box(ctx_, this);
         box.exec();
     }
+}
+
+void frmMain::showGuide(const QString& section) {
+    OpenGuide(ctx_, section, openUrl_);
 }
 
 void frmMain::treeItemClicked(QTreeWidgetItem* item) {
@@ -678,6 +725,7 @@ void frmMain::readFromRadio() {
 // Whatever is still being typed in an editor is applied before the write starts.
 void frmMain::writeToRadio() {
     CommitOpenEditors();
+    usePort();
     const WritePlan plan = StoredWritePlan();
     writeRun_->start(plan, [this, plan](const WriteOutcome& outcome) {
         panels_[3]->setText(
@@ -736,6 +784,8 @@ TransferHooks frmMain::transferHooks() {
             return;
         std::unique_ptr<QWidget> window(editor->second(ctx_));
         if (auto* dialog = qobject_cast<QDialog*>(window.get())) {
+            dialog->setObjectName(QStringLiteral("FrmEMG"));
+            ConnectHelpButton(dialog, [this](const QString& section) { showGuide(section); });
             dialog->setParent(this, dialog->windowFlags());
             dialog->exec();
         }

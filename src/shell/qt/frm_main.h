@@ -3,6 +3,7 @@
 #include "link/transfer_engine.h"
 #include "link/write_run.h"
 #include "platform/qt/editor_window.h"
+#include "shell/qt/guide_opener.h"
 #include "shell/qt/main_menus.h"
 #include "shell/qt/system_channel_clipboard.h"
 
@@ -23,6 +24,7 @@ class QWidget;
 
 namespace orvik {
 
+class RecentFilesMenu;
 class UndoCommands;
 class frmCommChInfo;
 
@@ -48,6 +50,9 @@ class frmMain : public QMainWindow, public EditorHost {
     void Change_Language();
     void ShowCHInfo(bool show);
     void ReadRMGDataFromRadio();
+    // The port in use was named by the user (on the command line): it is used as given,
+    // never replaced by one the computer lists.
+    void UsePortAsGiven() { portChecked_ = true; }
     // Reveals the batch editor, FleetSync and language items the menus normally hide.
     void ShowAllCommands();
     // Opens a data file as File Open does once a file is chosen (the command line's FILE).
@@ -63,9 +68,12 @@ class frmMain : public QMainWindow, public EditorHost {
     QAction* menuItem(const QString& name) const { return menus_[name]; }
     QAction* toolButton(const QString& key) const;
     QMdiArea* childArea() const { return mdiArea_; }
+    RecentFilesMenu& recentFiles() const { return *recent_; }
     QTreeWidget* functionTree() const { return TreeView1; }
     QLabel* statusPanel(int n) const;
     TransferEngine& engine() { return *engine_; }
+    // Where the user guide is handed to the desktop; tests look at the URL instead.
+    void setUrlOpener(UrlOpener open) { openUrl_ = std::move(open); }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -77,6 +85,7 @@ class frmMain : public QMainWindow, public EditorHost {
     void connectCommands();
     void applyVisibility();
     void fitTreePanel();
+    QSize firstStartSize();
     void updateTitleAndStatus();
     void showDocument();
     void fileNew();
@@ -89,10 +98,12 @@ class frmMain : public QMainWindow, public EditorHost {
     void filePrint();
     void importChannels();
     void showModelInfo();
+    void usePort();
     void showPortWindow();
     void showPassWordWindow();
     void showLanguageWindow();
     void showAbout();
+    void showGuide(const QString& section);
     void treeItemClicked(QTreeWidgetItem* item);
     void readFromRadio();
     void writeToRadio();
@@ -111,6 +122,7 @@ class frmMain : public QMainWindow, public EditorHost {
     MainMenus menus_;
     UndoCommands* undo_ = nullptr; // a child of the window
     SystemChannelClipboard systemClipboard_;
+    RecentFilesMenu* recent_ = nullptr;
     std::map<QString, QAction*> toolButtons_;
     QMdiArea* mdiArea_ = nullptr;
     QWidget* Picture1 = nullptr;
@@ -125,6 +137,8 @@ class frmMain : public QMainWindow, public EditorHost {
     std::unique_ptr<TransferEngine> engine_;
     std::unique_ptr<WriteRun> writeRun_;
     bool reading_ = false; // a Read from Radio is under way, for the status bar
+    bool portChecked_ = false;
+    UrlOpener openUrl_;
 };
 
 } // namespace orvik

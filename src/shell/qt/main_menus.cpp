@@ -15,11 +15,11 @@ const std::array kMenuItems = std::to_array<MenuItemSpec>({
     {"mnuFileNew", "mnuFile", &T::mnuFileNew, QKeySequence(QStringLiteral("Ctrl+N"))},
     {"mnuFileOpen", "mnuFile", &T::mnuFileOpen, QKeySequence(QStringLiteral("Ctrl+O"))},
     {"mnuFileSave", "mnuFile", &T::mnuFileSave, QKeySequence(QStringLiteral("Ctrl+S"))},
-    {"mnuFileSaveAs", "mnuFile", &T::mnuFileSaveAs, {}},
+    {"mnuFileSaveAs", "mnuFile", &T::mnuFileSaveAs, QKeySequence(QStringLiteral("Ctrl+Shift+S"))},
     {"mnuFilePrint", "mnuFile", &T::mnuFilePrint, QKeySequence(QStringLiteral("Ctrl+P")), true},
     {"mnuFileImportChannels", "mnuFile", &T::mnuFileImportChannels, {}, true},
     {"mnuFileExportChannels", "mnuFile", &T::mnuFileExportChannels, {}},
-    {"mnuFileExit", "mnuFile", &T::mnuFileExit, {}, true},
+    {"mnuFileExit", "mnuFile", &T::mnuFileExit, QKeySequence(QStringLiteral("Ctrl+Q")), true},
     {"mnuModel", nullptr, &T::mnuModel, {}},
     {"mnuModelInfo", "mnuModel", &T::mnuModelInfo, {}},
     {"mnuCHEdit", nullptr, &T::mnuCHEdit, {}},
@@ -71,7 +71,7 @@ const std::array kMenuItems = std::to_array<MenuItemSpec>({
     {"mnuWindowArrangeIcons", "mnuWindow", &T::mnuWindowArrangeIcons, {}},
     {"mnuCloseAll", "mnuWindow", &T::mnuCloseAll, {}},
     {"mnuHelp", nullptr, &T::mnuHelp, {}},
-    {"mnuHelpTopic", "mnuHelp", &T::mnuHelpTopic, {}},
+    {"mnuHelpTopic", "mnuHelp", &T::mnuHelpTopic, QKeySequence(Qt::Key_F1)},
     {"mnuHelpAbout", "mnuHelp", &T::mnuHelpAbout, {}},
 });
 

@@ -2,6 +2,7 @@
 
 #include "platform/qt/twips.h"
 #include "shell/qt/user_settings.h"
+#include "shell/qt/window_placement.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -62,29 +63,39 @@ QRect FitOnScreen(QRect inner, QMargins frame, QRect available) {
     return inner;
 }
 
-QRect PlaceOnScreen(const QWidget* window, QRect inner) {
-    const QScreen* screen = screenHolding(inner);
-    return screen ? FitOnScreen(inner, frameOf(window), screen->availableGeometry()) : inner;
-}
-
-void RestoreMainGeometry(QWidget* window) {
+void RestoreMainGeometry(QWidget* window, const std::function<QSize()>& firstStart) {
     auto s = UserSettings();
     s.beginGroup(QStringLiteral("Settings"));
-    QRect r = pixelsOf(window, s.value(QStringLiteral("MainLeft"), kDefaultLeft).toInt(),
-                       s.value(QStringLiteral("MainTop"), kDefaultTop).toInt(),
-                       s.value(QStringLiteral("MainWidth"), kDefaultWidth).toInt(),
-                       s.value(QStringLiteral("MainHeight"), kDefaultHeight).toInt());
-    if (!onSomeScreen(r) || r.width() < 200 || r.height() < 150)
-        r = pixelsOf(window, kDefaultLeft, kDefaultTop, kDefaultWidth, kDefaultHeight);
-    window->setGeometry(PlaceOnScreen(window, r));
+    const bool stored = s.contains(QStringLiteral("MainWidth"));
+    const QRect r = pixelsOf(window, s.value(QStringLiteral("MainLeft"), kDefaultLeft).toInt(),
+                             s.value(QStringLiteral("MainTop"), kDefaultTop).toInt(),
+                             s.value(QStringLiteral("MainWidth"), kDefaultWidth).toInt(),
+                             s.value(QStringLiteral("MainHeight"), kDefaultHeight).toInt());
+    const QScreen* screen = screenHolding(r);
+    const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(), r.size());
+    const QRect room = available.marginsRemoved(frameOf(window));
+    if (stored && onSomeScreen(r) && r.width() >= 200 && r.height() >= 150 &&
+        r.width() <= room.width() && r.height() <= room.height()) {
+        window->setGeometry(FitOnScreen(r, frameOf(window), available));
+        if (s.value(QStringLiteral("MainMaximized"), false).toBool())
+            window->setWindowState(window->windowState() | Qt::WindowMaximized);
+        return;
+    }
+    // Without a window manager nothing maximises; the window then fills the screen itself.
+    const FirstPlace first = PlanFirstPlace(firstStart(), frameOf(window), available);
+    window->setGeometry(first.inner);
+    if (first.maximised)
+        window->setWindowState(window->windowState() | Qt::WindowMaximized);
 }
 
 void StoreMainGeometry(const QWidget* window) {
     if (window->isMinimized())
         return;
-    const QRect r = window->geometry();
+    const bool maximised = window->isMaximized();
+    const QRect r = maximised ? window->normalGeometry() : window->geometry();
     auto s = UserSettings();
     s.beginGroup(QStringLiteral("Settings"));
+    s.setValue(QStringLiteral("MainMaximized"), maximised);
     s.setValue(QStringLiteral("MainLeft"), PixelsToTwips(r.x(), window));
     s.setValue(QStringLiteral("MainTop"), PixelsToTwips(r.y(), window));
     s.setValue(QStringLiteral("MainWidth"), PixelsToTwips(r.width(), window));

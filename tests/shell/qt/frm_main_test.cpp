@@ -77,7 +77,7 @@ TEST(MainWindow, WhatIsShownAndHidden) {
         for (const char* hidden :
              {"mnuWindowTileHorizontal", "mnuWindowTileVertical", "mnuWindowArrangeIcons",
               "mnuTools", "mnuFleetSync", "mnuTestFre", "mnuTest", "mnuMWriteToRadio", "MnuBatch",
-              "mnuLanguage", "mnuHelpTopic"})
+              "mnuLanguage"})
             EXPECT_FALSE(b.item(hidden).isVisible()) << hidden;
         for (const char* shown : {"mnuFileNew", "mnuReadFromRadio", "mnuWriteToRadio", "mnuEMG",
                                   "mnuComm", "mnuHelpAbout"})
@@ -280,7 +280,7 @@ TEST(MainWindow, LanguageSwitchReTextsEverything) {
     EXPECT_EQ(Text(b.item("mnuFileOpen").text()), "打开(&O)");
     EXPECT_EQ(Text(b.window->toolButton("打开")->toolTip()), "打开(O)");
     EXPECT_EQ(b.treeTexts()[1], "信道信息(C)");
-    EXPECT_EQ(Text(b.window->statusPanel(3)->text()), "通信口 Virtual radio");
+    EXPECT_EQ(Text(b.window->statusPanel(3)->text()), "通信口 虚拟对讲机");
     EXPECT_EQ(Text(b.window->windowTitle()), "Orvik[Orvik:400 - 480 MHz][文件名:new.dat][*]");
     EXPECT_TRUE(b.window->childArea()->subWindowList().isEmpty() ||
                 b.window->childArea()->subWindowList().front()->widget()->objectName() !=

@@ -50,6 +50,7 @@ struct MainWindowOnRadio {
                               ctx.doc.factory.TestModeEnabled = options.testMode;
                               window = std::make_unique<frmMain>(ctx, port, ctx.services.listPorts,
                                                                  std::move(options.editors));
+                              window->UsePortAsGiven(); // as with --virtual-radio
                           },
                       .showMainWindow = [&] { ShowActive(*window); }});
     }

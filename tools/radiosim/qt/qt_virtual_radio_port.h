@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/ports.h"
 #include "radiosim/virtual_radio_port.h"
 
 #include <QObject>
@@ -14,7 +15,7 @@ namespace orvik::radiosim {
 class QtVirtualRadioPort : public QObject, public VirtualRadioPort {
   public:
     // The name the port list shows for it.
-    static constexpr const char* kPortName = "Virtual radio";
+    static constexpr const char* kPortName = kVirtualRadioPortName;
 
     // Without `pace` replies come on the next turn of the event loop (for tests).
     QtVirtualRadioPort(VirtualRadio& radio, std::optional<std::filesystem::path> memoryFile,
