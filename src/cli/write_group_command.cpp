@@ -55,10 +55,17 @@ int WriteGroupCommand(AppContext& ctx, const CliOptions& opts, const WriteGroupR
     const LinkScope scope = ctx;
     InterruptFlag interrupt;
     std::string lastStatus;
+    FleetStage lastStage = FleetStage::Idle;
     FleetSession session(ctx, rig.engine, rig.run, rig.pause, rig.defer, LocalTimeNow,
                          FleetHooks{
                              .changed =
                                  [&] {
+                                     const auto stage = session.stage();
+                                     if (rig.note && lastStage == FleetStage::Waiting &&
+                                         stage != FleetStage::Waiting)
+                                         rig.note("radio " + std::to_string(session.position()) +
+                                                  " answered");
+                                     lastStage = stage;
                                      const auto line = FleetStatusLine(scope, session);
                                      if (rig.status && !line.empty() && line != lastStatus)
                                          rig.status(line);
@@ -66,6 +73,9 @@ int WriteGroupCommand(AppContext& ctx, const CliOptions& opts, const WriteGroupR
                                  },
                              .recorded =
                                  [&](const FleetRecord& r) {
+                                     if (rig.note)
+                                         rig.note("radio " + std::to_string(r.position) + " " +
+                                                  FleetResultWord(r.result));
                                      rig.print(FleetRecordLine(scope, r));
                                  },
                              .ended = [&] { rig.quitLoop(); },

@@ -20,10 +20,11 @@ struct WriteGroupRig {
     ReplyTimer& pause; // between two checks that a programmed radio is still there
     ReplyTimer& tick;  // looks for Ctrl+C
     WriteRun::Defer defer;
-    std::function<void()> runLoop;  // returns once quitLoop was called
+    std::function<void()> runLoop; // returns once quitLoop was called
     std::function<void()> quitLoop;
     std::function<void(const std::string&)> print;
     std::function<void(const std::string&)> status; // where the user waits; empty: nowhere
+    std::function<void(const std::string&)> note;   // --trace: what the frames do not show
     // The engine's finished hook hands every transfer's end to this session while it runs.
     FleetSession*& session;
 };

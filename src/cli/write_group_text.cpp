@@ -14,7 +14,8 @@ std::string FleetRecordLine(const LinkScope& ctx, const FleetRecord& r) {
         facts += ", serial " + r.serial;
     if (!r.selfId.empty())
         facts += ", Self ID " + r.selfId;
-    std::string line = "Radio " + std::to_string(r.position) + ": " + FleetResultText(ctx, r.result);
+    std::string line =
+        "Radio " + std::to_string(r.position) + ": " + FleetResultText(ctx, r.result);
     if (!facts.empty())
         line += " (" + facts + ")";
     if (!ctx.tr(r.reason).empty())

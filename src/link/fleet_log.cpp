@@ -3,7 +3,6 @@
 #include "platform/append_file.h"
 
 #include <cstdio>
-#include <iterator>
 
 namespace orvik {
 namespace {
@@ -47,19 +46,16 @@ std::string FleetLogHeader() {
     return "position,time,model,band,version,serial_number,self_id,backup_file,result,reason\n";
 }
 
+std::array<std::string, 10> FleetRecordFields(const FleetRecord& r, const std::string& result,
+                                              const std::string& reason) {
+    return {std::to_string(r.position), r.time, r.model, r.band, r.version, r.serial, r.selfId,
+            r.backupFile.string(),      result, reason};
+}
+
 std::string FleetLogRow(const FleetRecord& r) {
-    const std::string fields[] = {std::to_string(r.position),
-                                  r.time,
-                                  r.model,
-                                  r.band,
-                                  r.version,
-                                  r.serial,
-                                  r.selfId,
-                                  r.backupFile.string(),
-                                  FleetResultWord(r.result),
-                                  r.reason[kEnglish]};
+    const auto fields = FleetRecordFields(r, FleetResultWord(r.result), r.reason[kEnglish]);
     std::string row = field(fields[0]);
-    for (std::size_t i = 1; i < std::size(fields); ++i)
+    for (std::size_t i = 1; i < fields.size(); ++i)
         row += "," + field(fields[i]);
     return row + "\n";
 }
@@ -78,7 +74,8 @@ std::error_code OpenFleetLog(const std::filesystem::path& file) {
         std::filesystem::create_directories(file.parent_path(), ec);
     if (ec)
         return ec;
-    const bool fresh = !std::filesystem::exists(file, ec) || std::filesystem::file_size(file, ec) == 0;
+    const bool fresh =
+        !std::filesystem::exists(file, ec) || std::filesystem::file_size(file, ec) == 0;
     return AppendSynced(file, fresh ? FleetLogHeader() : std::string());
 }
 

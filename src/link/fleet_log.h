@@ -2,12 +2,17 @@
 
 #include "link/fleet_record.h"
 
+#include <array>
 #include <ctime>
 #include <filesystem>
 #include <string>
 #include <system_error>
 
 namespace orvik {
+
+// A record's fields in the log's column order, with its result and reason in the words given.
+std::array<std::string, 10> FleetRecordFields(const FleetRecord& record, const std::string& result,
+                                              const std::string& reason);
 
 // The header line of a session log; the column names stay English for tools.
 std::string FleetLogHeader();

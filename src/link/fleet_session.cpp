@@ -4,6 +4,7 @@
 #include "link/fleet_log.h"
 #include "link/fleet_self_id.h"
 #include "link/model_check.h"
+#include "link/radio_image.h"
 #include "link/transfer_engine.h"
 #include "link/write_run_texts.h"
 #include "text/message_texts.h"
@@ -34,7 +35,7 @@ FleetSession::FleetSession(const LinkScope& ctx, TransferEngine& engine, WriteRu
       localNow_(std::move(localNow)), hooks_(std::move(hooks)) {
     pause_.onExpired = [this] {
         if (stage_ == FleetStage::Unplugging)
-            engine_.startProbe();
+            engine_.startProbe(false);
     };
 }
 
@@ -87,7 +88,7 @@ void FleetSession::waitForRadio() {
         return finish();
     stage_ = FleetStage::Waiting;
     changed();
-    engine_.startProbe();
+    engine_.startProbe(true);
 }
 
 void FleetSession::transferFinished(bool success) {
@@ -99,6 +100,11 @@ void FleetSession::transferFinished(bool success) {
     case FleetStage::Reading:
         return radioRead(success);
     case FleetStage::Programming:
+        if (success && run_.step() == WriteRun::Step::BackupRead) {
+            RadioInfo info;
+            DecodeRadioInfo(ctx_.link.image, info);
+            current_.serial = info.SerialNumber.value();
+        }
         run_.transferFinished(success);
         if (stage_ == FleetStage::Programming)
             changed(); // the run went on to its next step
@@ -119,29 +125,43 @@ void FleetSession::radioAnswered(bool answered) {
         // Nobody yet: the probe waited one reply time-out, so ask again at once.
         return defer_([this] {
             if (stage_ == FleetStage::Waiting && !engine_.busy())
-                engine_.startProbe();
+                engine_.startProbe(true);
         });
     }
     current_ = {};
     current_.position = position_;
-    stage_ = FleetStage::Reading;
-    changed();
-    defer_([this] { engine_.startRadioInfo(true); });
-}
-
-void FleetSession::radioRead(bool success) {
-    const auto& t = ctx_.writeRun.fleet;
     const auto& identity = engine_.lastIdentity();
     if (identity) {
         current_.model = FixedText<5>::trimmedFixedText(identity->model);
         current_.band = BandLabelOfCode(identity->band);
         current_.version = identity->version;
     }
-    if (!success || !identity)
-        return record(FleetResult::Failed, t.InfoReadFailed);
-    current_.serial = ctx_.doc.radioInfo.SerialNumber.value();
+    if (!identity) // an answer without a name: not one of ours
+        return record(FleetResult::Failed, ctx_.writeRun.fleet.InfoReadFailed);
+    refusal_.reset();
     if (const auto mismatch = FindMismatch(ctx_, *identity, true); mismatch != RadioMismatch::None)
-        return record(FleetResult::Refused, MismatchReason(ctx_, mismatch, *identity));
+        refusal_ = MismatchReason(ctx_, mismatch, *identity);
+    // A backup reads the information area with everything else; without one, or for a
+    // radio that is refused, it takes a read of its own, so the log names every radio.
+    if (plan_.backup && !refusal_)
+        return program();
+    stage_ = FleetStage::Reading;
+    changed();
+    defer_([this] { engine_.startRadioInfo(true); });
+}
+
+void FleetSession::radioRead(bool success) {
+    if (success)
+        current_.serial = ctx_.doc.radioInfo.SerialNumber.value();
+    if (refusal_)
+        return record(FleetResult::Refused, *refusal_);
+    if (!success)
+        return record(FleetResult::Failed, ctx_.writeRun.fleet.InfoReadFailed);
+    program();
+}
+
+void FleetSession::program() {
+    const auto& t = ctx_.writeRun.fleet;
     if (!plan_.selfIdFrom.empty()) {
         // A refused radio takes no Self ID, so the IDs handed out stay without gaps.
         const auto id = CountedSelfId(plan_.selfIdFrom, selfIdsGiven_);
@@ -185,8 +205,8 @@ void FleetSession::programmed(const WriteOutcome& outcome) {
     if (!outcome.findings.matches()) {
         const auto& f = outcome.findings;
         return record(FleetResult::Failed,
-                      FilledIn(t.VerifyDiffers, {f.fields.empty() ? firstOf(f.addresses)
-                                                                  : firstOf(f.fields)}),
+                      FilledIn(t.VerifyDiffers,
+                               {f.fields.empty() ? firstOf(f.addresses) : firstOf(f.fields)}),
                       outcome.backupFile);
     }
     record(FleetResult::Verified, {}, outcome.backupFile);
@@ -212,7 +232,7 @@ void FleetSession::record(FleetResult result, TextTable reason, std::filesystem:
     changed();
     defer_([this] {
         if (stage_ == FleetStage::Unplugging && !engine_.busy())
-            engine_.startProbe();
+            engine_.startProbe(false);
     });
 }
 

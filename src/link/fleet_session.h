@@ -32,10 +32,10 @@ struct FleetPlan {
 // Where the session stands.
 enum class FleetStage {
     Idle,
-    Waiting,    // for radio `position` to answer
-    Reading,    // its identity and information area
+    Waiting,     // for radio `position` to answer
+    Reading,     // its information area (a backup reads it with everything else)
     Programming, // backup, write and verify, as the write run's step tells
-    Unplugging // waiting for the radio just done to stop answering
+    Unplugging   // waiting for the radio just done to stop answering
 };
 
 struct FleetHooks {
@@ -81,6 +81,7 @@ class FleetSession {
     void waitForRadio();
     void radioAnswered(bool answered);
     void radioRead(bool success);
+    void program();
     void programmed(const WriteOutcome& outcome);
     void record(FleetResult result, TextTable reason, std::filesystem::path backup = {});
     void radioGone(bool stillThere);
@@ -102,6 +103,7 @@ class FleetSession {
     int selfIdsGiven_ = 0;
     std::vector<FleetRecord> records_;
     FleetRecord current_;
+    std::optional<TextTable> refusal_; // why the radio in hand is not written
     std::string logFailure_;
     bool portFailed_ = false;
     // What the session borrows from the document and gives back at its end.

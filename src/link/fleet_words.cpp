@@ -22,9 +22,9 @@ const std::string& FleetResultText(const LinkScope& ctx, FleetResult result) {
 }
 
 std::string FleetSummaryLine(const LinkScope& ctx, const FleetSession::Counts& c) {
-    return FillIn(ctx.tr(ctx.writeRun.fleet.Summary), {std::to_string(c.programmed),
-                                                       std::to_string(c.refused),
-                                                       std::to_string(c.failed)});
+    return FillIn(
+        ctx.tr(ctx.writeRun.fleet.Summary),
+        {std::to_string(c.programmed), std::to_string(c.refused), std::to_string(c.failed)});
 }
 
 std::string FleetStatusLine(const LinkScope& ctx, const FleetSession& session) {

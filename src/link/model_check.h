@@ -14,12 +14,11 @@ enum class RadioMismatch { None, Model, Version, Band, Killed, Stunned };
 
 // A read needs our model and a version this release goes with; a write also needs the
 // document's band and a radio that was not killed or stunned over the air.
-RadioMismatch FindMismatch(const LinkScope& ctx, const packets::RadioIdentity& radio,
-                           bool writing);
+RadioMismatch FindMismatch(const LinkScope& ctx, const packets::RadioIdentity& radio, bool writing);
 
 // The mismatch in one line, in both languages, for a radio a group write refuses.
 TextTable MismatchReason(const LinkScope& ctx, RadioMismatch mismatch,
-                           const packets::RadioIdentity& radio);
+                         const packets::RadioIdentity& radio);
 
 // The two model codes share one memory layout: both count as the first.
 std::string NormalisedModel(std::string code);

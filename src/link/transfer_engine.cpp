@@ -141,7 +141,8 @@ void TransferEngine::startWrite(bool announce, bool confirm) {
     confirm_ = confirm;
     replaceAnswered_.reset();
     call(hooks_.validateEditors);
-    writeStartTimer_.start(kWriteStartDelayMs);
+    // Nothing is being typed during a write the user agreed to beforehand.
+    writeStartTimer_.start(confirm ? kWriteStartDelayMs : 0);
 }
 
 void TransferEngine::writeStartTimerExpired() {
@@ -179,9 +180,10 @@ void TransferEngine::startRadioInfo(bool clearImage) {
     beginHandshake();
 }
 
-void TransferEngine::startProbe() {
+void TransferEngine::startProbe(bool identify) {
     if (busy())
         return;
+    probeIdentifies_ = identify;
     status_.kind = kProbeTransfer;
     status_.state = 0;
     if (!preparePort())
@@ -509,12 +511,18 @@ void TransferEngine::settleTestBlock() {
 }
 
 void TransferEngine::advanceProbe(Frame frame) {
-    if (frame != Frame::Ack)
-        return;
-    if (status_.state == 1) {
+    auto& s = status_.state;
+    const bool ack = frame == Frame::Ack;
+    if (s == 1 && ack && probeIdentifies_) {
+        send(pk::Identify(), pk::kIdentityLength);
+        s = 2;
+    } else if (s == 2 && frame == Frame::Identity) {
+        sendAck();
+        s = 3;
+    } else if ((s == 1 || s == 3) && ack) {
         send(pk::Leave(), 1);
-        status_.state = kLeavingState;
-    } else if (status_.state == kLeavingState) {
+        s = kLeavingState;
+    } else if (s == kLeavingState && ack) {
         end(true);
     }
 }

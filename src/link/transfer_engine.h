@@ -75,10 +75,10 @@ class TransferEngine {
     void startWrite(bool announce = true, bool confirm = true);
     // `clearImage` is the variant that first fills image bytes 0..511 with 0xFF.
     void startRadioInfo(bool clearImage);
-    // Only asks whether a radio answers: the handshake and, once it is acknowledged, the
-    // leave. It asks nothing, never retries, and succeeds when the radio answered within one
-    // reply time-out.
-    void startProbe();
+    // Only asks whether a radio answers: the handshake, with `identify` the identity too
+    // (lastIdentity), then the leave. It asks nothing, never retries, and succeeds when the
+    // radio answered within one reply time-out.
+    void startProbe(bool identify = false);
 
     // Stops the running transfer at the next safe point: a read stops at once and changes
     // nothing; a write stops after the block in flight and still sends the leave command,
@@ -147,6 +147,7 @@ class TransferEngine {
     bool announce_ = true;      // the completion message is the engine's to give
     bool confirm_ = true;       // the write asks before it starts
     bool portFailed_ = false;
+    bool probeIdentifies_ = false;
     bool cancelling_ = false;   // the user asked to stop; the next reply ends the transfer
     bool stoppedEarly_ = false; // the leave went out in place of the next step
     TransferEnd lastEnd_ = TransferEnd::None;

@@ -20,7 +20,7 @@ class TransferEngine;
 struct WritePlan {
     bool backup = false; // read the radio into a data file in backupFolder first
     std::filesystem::path backupFolder;
-    bool verify = false; // read the radio back afterwards and compare with what was sent
+    bool verify = false;    // read the radio back afterwards and compare with what was sent
     bool confirmed = false; // the user agreed to the write beforehand: it asks nothing
     // A plain write is the engine's alone, its completion message included.
     bool plain() const { return !backup && !verify; }

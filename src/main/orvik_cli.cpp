@@ -240,7 +240,7 @@ int main(int argc, char** argv) {
                  std::fprintf(stderr, "%s\n", line.c_str());
              })
                           : nullptr,
-             fleet});
+             hooks.note, fleet});
         orvik::ShutDown(ctx);
         return status;
     }

@@ -1,7 +1,7 @@
 // A group write on radios that take turns on one cable, in the same process and on a clock
 // the test moves.
-#include "codeplug/factory_test_data.h"
 #include "codeplug/codeplug_layout.h"
+#include "codeplug/factory_test_data.h"
 #include "files/data_file.h"
 #include "link/fleet_log.h"
 #include "link/fleet_self_id.h"
@@ -137,7 +137,8 @@ TEST(FleetSession, EachRadioGetsTheDocumentAndKeepsItsOwnCalibration) {
     EXPECT_TRUE(log[1].starts_with("1,2026-12-13 14:02:05,RM40A,400 - 480 MHz,V300,SN-A,101,"));
     EXPECT_TRUE(log[1].ends_with(",verified,")) << log[1];
     EXPECT_TRUE(log[3].ends_with(",refused,\"Another band: the radio is 136 - 174 MHz, the "
-                                 "document 400 - 480 MHz.\"")) << log[3];
+                                 "document 400 - 480 MHz.\""))
+        << log[3];
     EXPECT_TRUE(log[4].find(",failed,") != std::string::npos) << log[4];
     for (int rows = 1; rows <= 3; ++rows) // the fourth ends the session
         EXPECT_NE(std::find(seenRows.begin(), seenRows.end(), rows + 1), seenRows.end()) << rows;
@@ -159,8 +160,8 @@ TEST(FleetSession, StopEndsAfterTheRadioInHand) {
         bool stopWhileWriting; // else while waiting for radio 2
         std::size_t rows;
     };
-    for (const auto& c : {Case{"while writing radio 1", true, 1},
-                          Case{"while waiting for radio 2", false, 1}}) {
+    for (const auto& c :
+         {Case{"while writing radio 1", true, 1}, Case{"while waiting for radio 2", false, 1}}) {
         SCOPED_TRACE(c.name);
         std::vector<radiosim::VirtualRadio> radios;
         radios.push_back(radio(2, "SN-A", kBlockA));
@@ -212,9 +213,14 @@ TEST(FleetSelfId, CountsInTheFirstValuesDigits) {
         std::optional<std::string> id;
     };
     const Case cases[] = {
-        {"101", 0, "101"},       {"101", 1, "102"},    {"0099", 1, "0100"},
-        {"998", 1, "999"},       {"999", 1, std::nullopt}, {"12", 0, std::nullopt},
-        {"12A", 0, std::nullopt}, {"9999999998", 1, "9999999999"},
+        {"101", 0, "101"},
+        {"101", 1, "102"},
+        {"0099", 1, "0100"},
+        {"998", 1, "999"},
+        {"999", 1, std::nullopt},
+        {"12", 0, std::nullopt},
+        {"12A", 0, std::nullopt},
+        {"9999999998", 1, "9999999999"},
         {"12345678901", 0, std::nullopt},
     };
     for (const auto& c : cases)

@@ -32,11 +32,13 @@ FleetBench::FleetBench(std::vector<radiosim::VirtualRadio> radios)
                  .trace = {},
                  .note = [this](const std::string& text) { notes.push_back(text); },
              }),
-      run(app.ctx, engine, [this](std::function<void()> step) { deferred.push_back(step); },
+      run(
+          app.ctx, engine, [this](std::function<void()> step) { deferred.push_back(step); },
           fixedMoment),
-      session(app.ctx, engine, run, pause,
-              [this](std::function<void()> step) { deferred.push_back(step); }, fixedMoment,
-              FleetHooks{.changed = {}, .recorded = {}, .ended = [this] { ended = true; }}) {
+      session(
+          app.ctx, engine, run, pause,
+          [this](std::function<void()> step) { deferred.push_back(step); }, fixedMoment,
+          FleetHooks{.changed = {}, .recorded = {}, .ended = [this] { ended = true; }}) {
     app.start();
 }
 

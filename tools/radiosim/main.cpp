@@ -35,8 +35,7 @@ int main(int argc, char** argv) {
         if (o->demo)
             radio.memory() = DemoMemory();
         if (o->memoryFile) {
-            if (const auto error = LoadMemoryFile(*o->memoryFile, radio.memory());
-                !error.empty()) {
+            if (const auto error = LoadMemoryFile(*o->memoryFile, radio.memory()); !error.empty()) {
                 std::cerr << "orvik-radiosim: " << error << "\n";
                 return 1;
             }
