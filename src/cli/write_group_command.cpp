@@ -9,6 +9,7 @@
 #include "link/write_run_texts.h"
 #include "platform/local_time.h"
 #include "text/fill_in.h"
+#include "text/message_texts.h"
 
 #include <csignal>
 
@@ -88,6 +89,9 @@ int WriteGroupCommand(AppContext& ctx, const CliOptions& opts, const WriteGroupR
     };
     rig.session = &session;
 
+    // One question for the whole group, as for a single write; --yes answers it.
+    if (scope.say(scope.msg.WriteConfirm, Icon::Question, Buttons::OkCancel) != Answer::Ok)
+        return 1;
     FleetPlan plan;
     plan.backup = !opts.backup.empty();
     plan.backupFolder = opts.backup;

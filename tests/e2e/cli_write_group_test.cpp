@@ -80,7 +80,8 @@ class CliWriteGroup : public ::testing::Test {
         std::vector<std::string> args{"--app-dir",   app.bin().string(),
                                       "write-group", path("in.dat").string(),
                                       "--port",      device,
-                                      "--log",       path("session.csv").string()};
+                                      "--log",       path("session.csv").string(),
+                                      "--yes"};
         args.insert(args.end(), extra.begin(), extra.end());
         return args;
     }
