@@ -39,6 +39,10 @@ FleetSession::FleetSession(const LinkScope& ctx, TransferEngine& engine, WriteRu
     };
 }
 
+FleetSession::~FleetSession() {
+    pause_.onExpired = nullptr;
+}
+
 std::optional<TextTable> FleetSession::start(const FleetPlan& plan) {
     const auto& t = ctx_.writeRun.fleet;
     if (running() || engine_.busy() || run_.running())

@@ -53,6 +53,9 @@ class FleetSession {
   public:
     FleetSession(const LinkScope& ctx, TransferEngine& engine, WriteRun& run, ReplyTimer& pause,
                  WriteRun::Defer defer, std::function<std::tm()> localNow, FleetHooks hooks = {});
+    ~FleetSession();
+    FleetSession(const FleetSession&) = delete;
+    FleetSession& operator=(const FleetSession&) = delete;
 
     // Starts with radio 1. The reason, in both languages, when the plan cannot start: a first
     // Self ID that cannot be counted, a log that cannot be written, a transfer under way.

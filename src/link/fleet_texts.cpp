@@ -17,8 +17,8 @@ void LoadFleetTexts(FleetTexts& t) {
                           "无法读取对讲机数据进行备份，未写入任何数据。"};
     t.BackupSaveFailed = {"", "The backup could not be saved; nothing was written: %1",
                           "无法保存备份，未写入任何数据：%1"};
-    t.WriteFailed = {"", "The radio stopped answering during the write.",
-                     "写入过程中对讲机停止了应答。"};
+    t.WriteFailed = {"", "The write did not complete: the radio stopped answering or refused it.",
+                     "写入未完成：对讲机停止了应答或拒绝写入。"};
     t.WriteStopped = {"", "Stopped during the write: the radio holds part of the document.",
                       "写入时被停止：对讲机中只有部分文档数据。"};
     t.VerifyReadFailed = {"", "The radio could not be read back for the verify.",

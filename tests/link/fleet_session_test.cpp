@@ -113,7 +113,8 @@ TEST(FleetSession, EachRadioGetsTheDocumentAndKeepsItsOwnCalibration) {
     EXPECT_EQ(records[2].reason[kEnglish],
               "Another band: the radio is 136 - 174 MHz, the document 400 - 480 MHz.");
     EXPECT_EQ(records[2].selfId, "") << "a refused radio takes no Self ID";
-    EXPECT_EQ(records[3].reason[kEnglish], "The radio stopped answering during the write.");
+    EXPECT_EQ(records[3].reason[kEnglish],
+              "The write did not complete: the radio stopped answering or refused it.");
     EXPECT_EQ(records[3].selfId, "103") << "the next one takes the ID the refused radio left";
 
     EXPECT_EQ(selfIdIn(b.fleet.radio(0)), "101");
