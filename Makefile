@@ -91,5 +91,6 @@ package: build
 bench: build
 	cmake --build $(BUILD) --target bench_bare_main_window
 	bench/transfer_wire_time.sh 5
+	bench/group_write_time.sh 5
 	bench/startup_memory.sh 15
 	@for b in $(BUILD)/bench/bin/*; do QT_QPA_PLATFORM=offscreen $$b || exit 1; done

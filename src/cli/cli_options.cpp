@@ -1,5 +1,7 @@
 #include "cli/cli_options.h"
 
+#include "link/fleet_self_id.h"
+
 #include <charconv>
 
 namespace orvik {
@@ -9,7 +11,11 @@ const char* CliUsage() {
            "[--retries N] [--trace] OUT.dat\n"
            "       orvik-cli [--app-dir DIR] write --port NAME [--password PW] [--yes] "
            "[--retries N] [--trace] [--verify]\n"
-           "                 [--backup DIR] IN.dat\n"
+           "                 [--backup DIR] [--test-data] IN.dat\n"
+           "       orvik-cli [--app-dir DIR] write-group IN.dat --port NAME [--count N] "
+           "[--backup DIR] [--verify]\n"
+           "                 [--self-id FIRST] [--log FILE.csv] [--password PW] [--yes] "
+           "[--retries N] [--trace]\n"
            "       orvik-cli [--app-dir DIR] verify --port NAME [--password PW] [--yes] "
            "[--retries N] [--trace] FILE.dat\n"
            "       orvik-cli [--app-dir DIR] info  --port NAME [--retries N] [--trace]\n"
@@ -26,6 +32,9 @@ const char* CliUsage() {
            "\n"
            "  read     read the radio on --port into OUT.dat\n"
            "  write    write IN.dat into the radio on --port\n"
+           "  write-group  write IN.dat into one radio after another on --port, each keeping\n"
+           "           its own factory test data, until N radios are done or Ctrl+C ends\n"
+           "           the session after the radio in hand; one line per radio and a log\n"
            "  info     print the radio's information area\n"
            "  verify   compare the radio's channel area with what writing FILE.dat sends\n"
            "  show     print what a data file holds\n"
@@ -49,6 +58,13 @@ const char* CliUsage() {
            "  --verify         after a write, read the radio back and compare\n"
            "  --backup DIR     before a write, read the radio into a new data file in DIR;\n"
            "                   nothing is written when that fails\n"
+           "  --test-data      write, in factory test mode: the test data loaded with IN.dat\n"
+           "                   replaces the radio's own (without it the radio keeps its own)\n"
+           "  --count N        write-group: stop after N radios (otherwise until Ctrl+C)\n"
+           "  --self-id FIRST  write-group: the radios' DTMF Self IDs count up from FIRST\n"
+           "                   (3 to 10 digits: 101, 102, ...)\n"
+           "  --log FILE.csv   write-group: the session log (default: group-DATE-TIME.csv\n"
+           "                   in the backup folder, or here)\n"
            "  --force          export-csv: replace OUT.csv when it exists\n"
            "  -o OUT.dat       import-csv: save into OUT.dat instead of FILE.dat\n"
            "  --replace-all    import-csv: also remove the channels IN.csv does not name\n"
@@ -98,6 +114,19 @@ ParsedCli ParseCliArguments(const std::vector<std::string>& args) {
         } else if (a == "--backup") {
             if (!value(o.backup) || o.backup.empty())
                 return fail("--backup needs a folder");
+        } else if (a == "--count") {
+            std::string n;
+            if (!value(n))
+                return fail("--count needs a number");
+            const auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), o.count);
+            if (ec != std::errc{} || end != n.data() + n.size() || o.count < 1)
+                return fail("--count needs a whole number of 1 or more");
+        } else if (a == "--self-id") {
+            if (!value(o.selfId) || !SelfIdCountable(o.selfId))
+                return fail("--self-id takes 3 to 10 digits 0-9");
+        } else if (a == "--log") {
+            if (!value(o.log) || o.log.empty())
+                return fail("--log needs a file name");
         } else if (a == "--pdf") {
             if (!value(o.pdf) || o.pdf.empty())
                 return fail("--pdf needs a file name");
@@ -116,6 +145,8 @@ ParsedCli ParseCliArguments(const std::vector<std::string>& args) {
             o.trace = true;
         } else if (a == "--verify") {
             o.verify = true;
+        } else if (a == "--test-data") {
+            o.testData = true;
         } else if (a == "--force") {
             o.force = true;
         } else if (a == "--replace-all") {
@@ -158,6 +189,8 @@ ParsedCli ParseCliArguments(const std::vector<std::string>& args) {
         o.command = CliOptions::Command::ImportCsv;
     else if (*command == "stock")
         o.command = CliOptions::Command::Stock;
+    else if (*command == "write-group")
+        o.command = CliOptions::Command::WriteGroup;
     else
         return fail("unknown command " + *command);
     const bool csv =
@@ -174,10 +207,17 @@ ParsedCli ParseCliArguments(const std::vector<std::string>& args) {
         return fail("--sections, --language and --paper are only for print");
     if (o.command == CliOptions::Command::Diff && o.otherFile.empty())
         return fail("diff needs two data files");
-    if (o.verify && o.command != CliOptions::Command::Write)
-        return fail("--verify goes with write");
-    if (!o.backup.empty() && o.command != CliOptions::Command::Write)
-        return fail("--backup goes with write");
+    const bool writes =
+        o.command == CliOptions::Command::Write || o.command == CliOptions::Command::WriteGroup;
+    if (o.verify && !writes)
+        return fail("--verify goes with write and write-group");
+    if (!o.backup.empty() && !writes)
+        return fail("--backup goes with write and write-group");
+    if ((o.count > 0 || !o.selfId.empty() || !o.log.empty()) &&
+        o.command != CliOptions::Command::WriteGroup)
+        return fail("--count, --self-id and --log go with write-group");
+    if (o.testData && o.command != CliOptions::Command::Write)
+        return fail("--test-data goes with write");
     if (csv && o.otherFile.empty())
         return fail(*command + " needs a data file and a CSV file");
     if (o.force && o.command != CliOptions::Command::ExportCsv)

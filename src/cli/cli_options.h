@@ -17,7 +17,8 @@ struct CliOptions {
         Verify,
         ExportCsv,
         ImportCsv,
-        Stock
+        Stock,
+        WriteGroup
     };
     Command command = Command::Read;
     std::string appDir;
@@ -28,6 +29,10 @@ struct CliOptions {
     bool trace = false;
     bool verify = false;     // write: read the channel area back and compare
     std::string backup;      // write: the folder the radio's data goes to before the write
+    bool testData = false;   // write: the file's factory test data may replace the radio's
+    int count = 0;           // write-group: how many radios, 0 until interrupted
+    std::string selfId;      // write-group: the first radio's Self ID, counted up
+    std::string log;         // write-group: the session log, empty for the default
     bool force = false;      // export-csv: replace an existing CSV file
     bool replaceAll = false; // import-csv: remove the channels the CSV file does not name
     // OUT.dat for read, IN.dat for write, show, print and verify; A.dat for diff; the data

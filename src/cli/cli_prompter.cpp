@@ -43,6 +43,10 @@ Answer CliPrompter::message(const std::string& text, Icon, Buttons buttons, cons
         // Switching releases is a desktop decision; here the answer is always No.
         terminal_.print(shown);
         return Answer::No;
+    case Buttons::YesNoDefaultNo:
+        // An option on the command line says yes beforehand; unasked, the answer is No.
+        terminal_.print(shown);
+        return Answer::No;
     case Buttons::YesNoCancel:
         terminal_.print(shown);
         return Answer::Cancel;

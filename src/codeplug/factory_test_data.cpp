@@ -31,11 +31,18 @@ void ForgetTestData(FactoryTestData& f) {
     f.SavedTestData = {};
     f.TestDataValid = false;
     f.SavedTestDataValid = false;
+    f.TestDataFromRadio = false;
 }
 
 void TakeTestData(FactoryTestData& f, const TestItems& items) {
     f.TestData = items;
     f.TestDataValid = true;
+    f.TestDataFromRadio = false;
+}
+
+void TakeReadTestData(FactoryTestData& f, const TestItems& items) {
+    TakeTestData(f, items);
+    f.TestDataFromRadio = true;
 }
 
 bool SameAsSavedTestData(const FactoryTestData& f) {

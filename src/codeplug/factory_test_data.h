@@ -22,6 +22,9 @@ struct FactoryTestData {
     TestItems SavedTestData{};
     bool TestDataValid = false;
     bool SavedTestDataValid = false; // the data file on disk has its own .ted
+    // The values are a copy of the radio last read, not values the user chose: they are
+    // that radio's, and no write hands them to another.
+    bool TestDataFromRadio = false;
     bool operator==(const FactoryTestData&) const = default;
 };
 
@@ -34,8 +37,10 @@ bool LoadTestMode(const std::filesystem::path& programFolder);
 
 // New document, or a data file without test data of its own: nothing to send to a radio.
 void ForgetTestData(FactoryTestData& f);
-// Values read from a radio or confirmed in the dialog now belong to the document.
+// Values loaded from a file or confirmed in the dialog now belong to the document.
 void TakeTestData(FactoryTestData& f, const TestItems& items);
+// Values read from a radio now belong to the document, as that radio's.
+void TakeReadTestData(FactoryTestData& f, const TestItems& items);
 // The document's test data, and whether it counts, as they were last loaded or saved.
 bool SameAsSavedTestData(const FactoryTestData& f);
 

@@ -8,6 +8,7 @@
 #include "link/packets.h"
 #include "link/password.h"
 #include "link/radio_image_map.h"
+#include "link/write_run_texts.h"
 #include "text/fill_in.h"
 #include "text/message_texts.h"
 
@@ -83,14 +84,14 @@ template <class F> void call(const F& hook, auto&&... args) {
 TransferEngine::TransferEngine(const LinkScope& ctx, SerialPort& port, ReplyTimer& replyTimer,
                                ReplyTimer& writeStartTimer, TransferHooks hooks)
     : ctx_(ctx), port_(port), replyTimer_(replyTimer), writeStartTimer_(writeStartTimer),
-      hooks_(std::move(hooks)) {
+      hooks_(std::move(hooks)), previousListener_(std::move(port_.onThresholdReached)) {
     port_.onThresholdReached = [this] { received(); };
     replyTimer_.onExpired = [this] { timedOut(); };
     writeStartTimer_.onExpired = [this] { writeStartTimerExpired(); };
 }
 
 TransferEngine::~TransferEngine() {
-    port_.onThresholdReached = nullptr;
+    port_.onThresholdReached = std::move(previousListener_);
     replyTimer_.onExpired = nullptr;
     writeStartTimer_.onExpired = nullptr;
 }
@@ -132,13 +133,16 @@ void TransferEngine::startImageRead() {
     beginHandshake();
 }
 
-void TransferEngine::startWrite(bool announce) {
+void TransferEngine::startWrite(bool announce, bool confirm) {
     if (busy())
         return;
     imageOnly_ = false;
     announce_ = announce;
+    confirm_ = confirm;
+    replaceAnswered_.reset();
     call(hooks_.validateEditors);
-    writeStartTimer_.start(kWriteStartDelayMs);
+    // Nothing is being typed during a write the user agreed to beforehand.
+    writeStartTimer_.start(confirm ? kWriteStartDelayMs : 0);
 }
 
 void TransferEngine::writeStartTimerExpired() {
@@ -153,7 +157,8 @@ void TransferEngine::writeStartTimerExpired() {
     status_.state = 0;
     if (!preparePort())
         return abandon();
-    if (ctx_.say(ctx_.msg.WriteConfirm, Icon::Question, Buttons::OkCancel) != Answer::Ok) {
+    if (confirm_ &&
+        ctx_.say(ctx_.msg.WriteConfirm, Icon::Question, Buttons::OkCancel) != Answer::Ok) {
         port_.close();
         return abandon(TransferEnd::Cancelled);
     }
@@ -169,6 +174,17 @@ void TransferEngine::startRadioInfo(bool clearImage) {
     if (clearImage)
         ResetTransferArea(ctx_.link.image);
     status_.kind = kInfoTransfer;
+    status_.state = 0;
+    if (!preparePort())
+        return abandon();
+    beginHandshake();
+}
+
+void TransferEngine::startProbe(bool identify) {
+    if (busy())
+        return;
+    probeIdentifies_ = identify;
+    status_.kind = kProbeTransfer;
     status_.state = 0;
     if (!preparePort())
         return abandon();
@@ -212,6 +228,9 @@ bool TransferEngine::preparePort() {
     status_.armed = false;
     radioChanged_ = false;
     readTestData_.reset();
+    testBlock_ = TestBlockResult::NotInTestMode;
+    lastIdentity_.reset();
+    portFailed_ = false;
     if (port_.isOpen())
         port_.close();
     return openPort();
@@ -222,6 +241,7 @@ bool TransferEngine::preparePort() {
 bool TransferEngine::openPort() {
     if (port_.open(ctx_.settings.CommPort))
         return true;
+    portFailed_ = true;
     const auto& msg = ctx_.msg;
     const PortError error = port_.lastError();
     const TextTable& reason = ctx_.settings.CommPort.empty()              ? msg.PortNotChosen
@@ -295,8 +315,9 @@ void TransferEngine::recognise(std::span<const uint8_t> frame) {
     if (pk::IsAcknowledge(frame))
         return advance(Frame::Ack);
     if (pk::IsIdentity(frame)) {
+        lastIdentity_ = pk::ParseIdentity(frame);
         if (readOrWrite) {
-            const auto id = pk::ParseIdentity(frame);
+            const auto& id = *lastIdentity_;
             link.RadioModel = id.model;
             link.RadioBand = id.band;
             link.RadioVersion = id.version;
@@ -312,6 +333,8 @@ void TransferEngine::recognise(std::span<const uint8_t> frame) {
     }
     if (IsTestDataReply(frame) && (!readOrWrite || status_.state == 4)) {
         readTestData_ = DecodeTestBlock(frame);
+        radioTestBlock_.emplace();
+        std::copy_n(frame.begin() + 4, radioTestBlock_->size(), radioTestBlock_->begin());
         return advance(Frame::TestData);
     }
     if (readOrWrite && status_.state == 32 && pk::IsDataBlock(frame, kPasswordBlock, 20))
@@ -356,6 +379,8 @@ void TransferEngine::advance(Frame frame) {
         return advanceWrite(frame);
     case kInfoTransfer:
         return advanceInfo(frame);
+    case kProbeTransfer:
+        return advanceProbe(frame);
     default:
         return;
     }
@@ -424,18 +449,17 @@ void TransferEngine::advanceWrite(Frame frame) {
         if (!ModelCheckPasses(ctx_, true))
             return end(false);
         s = 4;
-        const auto& factory = ctx_.doc.factory;
-        if (factory.TestModeEnabled && factory.TestDataValid) {
-            radioChanged_ = true;
-            send(pk::WriteBlock(kTestDataBlock, PackTestBlock(factory.TestData)), 1);
-        } else {
-            // The block walk never touches the test-data block, so the radio keeps its values.
-            if (factory.TestModeEnabled)
-                call(hooks_.note, "test data not written (block " + std::to_string(kTestDataBlock) +
-                                      "): the document holds none of its own; the radio keeps "
-                                      "its values");
-            writeNextBlock();
-        }
+        if (!ctx_.doc.factory.TestModeEnabled)
+            return writeNextBlock();
+        // The radio's own calibration first: what happens to it depends on what it holds.
+        radioTestBlock_.reset();
+        send(pk::ReadBlock(kTestDataBlock), pk::kBlockLength + 4);
+    } else if (s == 4 && frame == Frame::TestData) {
+        sendAck();
+        s = 5;
+    } else if (s == 5 && ack) {
+        s = 4;
+        settleTestBlock();
     } else if (s == 4 && ack) {
         writeNextBlock();
     } else if (s == kLeavingState && ack) {
@@ -461,6 +485,45 @@ void TransferEngine::advanceInfo(Frame frame) {
         end(true);
     } else if (s != 1 && s != 2 && s != 3 && s != 4 && s != 5) {
         end(false);
+    }
+}
+
+// Sends the document's test block where it belongs to this radio and the user wants it
+// there; otherwise the walk, which never touches block 496, leaves the radio's own.
+void TransferEngine::settleTestBlock() {
+    testBlock_ = DecideTestBlock(ctx_.doc.factory, *radioTestBlock_, testBlockPolicy_);
+    if (testBlock_ == TestBlockResult::AskFirst) {
+        call(hooks_.note, TestBlockTraceNote(testBlock_));
+        if (!replaceAnswered_) {
+            replyTimer_.stop();
+            status_.armed = false;
+            replaceAnswered_ = ctx_.say(ctx_.writeRun.ReplaceTestDataQuestion, Icon::Warning,
+                                        Buttons::YesNoDefaultNo) == Answer::Yes;
+            status_.armed = true;
+        }
+        testBlock_ = *replaceAnswered_ ? TestBlockResult::Replaced : TestBlockResult::KeptByChoice;
+    }
+    call(hooks_.note, TestBlockTraceNote(testBlock_));
+    if (testBlock_ != TestBlockResult::Replaced)
+        return writeNextBlock();
+    radioChanged_ = true;
+    send(pk::WriteBlock(kTestDataBlock, PackTestBlock(ctx_.doc.factory.TestData)), 1);
+}
+
+void TransferEngine::advanceProbe(Frame frame) {
+    auto& s = status_.state;
+    const bool ack = frame == Frame::Ack;
+    if (s == 1 && ack && probeIdentifies_) {
+        send(pk::Identify(), pk::kIdentityLength);
+        s = 2;
+    } else if (s == 2 && frame == Frame::Identity) {
+        sendAck();
+        s = 3;
+    } else if ((s == 1 || s == 3) && ack) {
+        send(pk::Leave(), 1);
+        s = kLeavingState;
+    } else if (s == kLeavingState && ack) {
+        end(true);
     }
 }
 
@@ -527,6 +590,8 @@ void TransferEngine::timedOut() {
     const int s = status_.state;
     if (s == kLeavingState)
         return end(true); // the radio need not acknowledge "leave"
+    if (kind == kProbeTransfer)
+        return end(false); // nobody there, or nobody any more
     if (cancelling_)
         return leaveCancelled();
     if (s == 1 && handshakeTries_ <= 1) {
@@ -572,7 +637,7 @@ void TransferEngine::end(bool success) {
         call(hooks_.closeEditors);
         DecodeImageIntoWorking(ctx_);
         if (readTestData_)
-            TakeTestData(ctx_.doc.factory, *readTestData_);
+            TakeReadTestData(ctx_.doc.factory, *readTestData_);
         else
             ForgetTestData(ctx_.doc.factory);
         ctx_.doc.DocumentPath = "new.dat";
@@ -584,8 +649,12 @@ void TransferEngine::end(bool success) {
         DecodeRadioInfoArea(ctx_);
         call(hooks_.showRadioInfo);
     } else if (success && kind == kWriteTransfer) {
-        if (announce_)
-            ctx_.say(ctx_.msg.WriteCompleted, Icon::Information, Buttons::Ok);
+        if (announce_) {
+            std::string text = ctx_.tr(ctx_.msg.WriteCompleted);
+            if (const auto line = TestBlockReportLine(ctx_, testBlock_); !line.empty())
+                text += "\r\n" + line;
+            ctx_.services.prompter.message(text, Icon::Information, Buttons::Ok);
+        }
     } else if (kind == kWriteTransfer && radioChanged_) {
         ctx_.say(cancelled ? ctx_.msg.WriteCancelled : ctx_.msg.WriteIncomplete, Icon::Warning,
                  Buttons::Ok);

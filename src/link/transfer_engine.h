@@ -2,7 +2,9 @@
 
 #include "codeplug/factory_test_data.h"
 #include "link/link_scope.h"
+#include "link/packets.h"
 #include "link/serial_port.h"
+#include "link/test_block_write.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,7 +19,8 @@ enum TransferKindValue {
     kNoTransfer = 0,
     kReadTransfer = 1,
     kWriteTransfer = 2,
-    kInfoTransfer = 3
+    kInfoTransfer = 3,
+    kProbeTransfer = 4 // is a radio there? (the handshake and the leave)
 };
 
 // Where the conversation stands, for the windows, the progress display and the trace. Only
@@ -68,14 +71,29 @@ class TransferEngine {
     void startImageRead();
     // Editors apply their input first; the transfer itself starts 100 ms later.
     // `announce` false: the caller reports the completion itself, with what it did around it.
-    void startWrite(bool announce = true);
+    // `confirm` false: the user has already agreed to this write (a group write).
+    void startWrite(bool announce = true, bool confirm = true);
     // `clearImage` is the variant that first fills image bytes 0..511 with 0xFF.
     void startRadioInfo(bool clearImage);
+    // Only asks whether a radio answers: the handshake, with `identify` the identity too
+    // (lastIdentity), then the leave. It asks nothing, never retries, and succeeds when the
+    // radio answered within one reply time-out.
+    void startProbe(bool identify = false);
 
     // Stops the running transfer at the next safe point: a read stops at once and changes
     // nothing; a write stops after the block in flight and still sends the leave command,
     // so the radio does not stay in program mode. Does nothing when idle.
     void cancel();
+
+    // How later writes treat a radio whose own factory test block differs from the
+    // document's values; a write never sends another radio's calibration whatever it says.
+    void setTestBlockPolicy(TestBlockPolicy policy) { testBlockPolicy_ = policy; }
+    TestBlockResult lastTestBlock() const { return testBlock_; }
+    TestBlockPolicy testBlockPolicy() const { return testBlockPolicy_; }
+    // What the radio said about itself in the last transfer, whatever its kind.
+    const std::optional<packets::RadioIdentity>& lastIdentity() const { return lastIdentity_; }
+    // The last transfer could not open the port.
+    bool lastPortFailed() const { return portFailed_; }
 
     bool busy() const;
     const TransferStatus& status() const { return status_; }
@@ -98,12 +116,14 @@ class TransferEngine {
     void advanceRead(Frame frame);
     void advanceWrite(Frame frame);
     void advanceInfo(Frame frame);
+    void advanceProbe(Frame frame);
     void passwordReply(std::span<const uint8_t> frame);
     void abandon(TransferEnd why = TransferEnd::Failed);
     bool openPort();
     void startWalk();
     void readNextBlock();
     void writeNextBlock();
+    void settleTestBlock();
     void storeBlock(std::span<const uint8_t> frame);
     void showProgress();
     void timedOut();
@@ -125,11 +145,23 @@ class TransferEngine {
     bool radioChanged_ = false; // a write has sent something the radio keeps
     bool imageOnly_ = false;    // the read fills the image and nothing else
     bool announce_ = true;      // the completion message is the engine's to give
+    bool confirm_ = true;       // the write asks before it starts
+    bool portFailed_ = false;
+    bool probeIdentifies_ = false;
     bool cancelling_ = false;   // the user asked to stop; the next reply ends the transfer
     bool stoppedEarly_ = false; // the leave went out in place of the next step
     TransferEnd lastEnd_ = TransferEnd::None;
     // The radio's test block, kept aside until the read has replaced the document.
     std::optional<TestItems> readTestData_;
+    std::optional<packets::RadioIdentity> lastIdentity_;
+    // Whoever listened to the port before this engine gets it back when the engine goes.
+    std::function<void()> previousListener_;
+    // The radio's own test block, which a write in test mode reads before it decides.
+    std::optional<TestBlockBytes> radioTestBlock_;
+    TestBlockPolicy testBlockPolicy_ = TestBlockPolicy::Ask;
+    TestBlockResult testBlock_ = TestBlockResult::NotInTestMode;
+    // The user's answer holds for the rest of the write, a restart after Retry included.
+    std::optional<bool> replaceAnswered_;
 };
 
 } // namespace orvik

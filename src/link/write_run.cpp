@@ -30,7 +30,7 @@ void WriteRun::start(const WritePlan& plan, std::function<void(const WriteOutcom
 void WriteRun::startWrite() {
     step_ = Step::Write;
     // With a backup or a verify around it, the run reports the write with them.
-    engine_.startWrite(plan_.plain());
+    engine_.startWrite(plan_.plain(), !plan_.confirmed);
 }
 
 void WriteRun::transferFinished(bool success) {
@@ -54,6 +54,7 @@ void WriteRun::transferFinished(bool success) {
         });
     }
     case Step::Write:
+        outcome_.testBlock = engine_.lastTestBlock();
         if (!success)
             return finish(WriteOutcome::Failed::Write);
         if (!plan_.verify)
@@ -106,6 +107,8 @@ std::optional<RunReport> WriteRunReport(const LinkScope& ctx, const WritePlan& p
     // One paragraph per step, so the answer to each stands apart.
     auto paragraph = [&r](const std::string& text) { r.text += "\n\n" + text; };
     r.text = ctx.tr(ctx.msg.WriteCompleted);
+    if (const auto line = TestBlockReportLine(ctx, outcome.testBlock); !line.empty())
+        r.text += "\n" + line;
     if (!outcome.backupFile.empty())
         paragraph(ctx.tr(t.BackupKept) + "\n" + outcome.backupFile.string());
     if (outcome.failed == Failed::VerifyRead) {

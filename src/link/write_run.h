@@ -3,6 +3,7 @@
 #include "link/image_verify.h"
 #include "link/link_scope.h"
 #include "link/radio_image.h"
+#include "link/test_block_write.h"
 #include "platform/prompter.h"
 
 #include <ctime>
@@ -19,7 +20,8 @@ class TransferEngine;
 struct WritePlan {
     bool backup = false; // read the radio into a data file in backupFolder first
     std::filesystem::path backupFolder;
-    bool verify = false; // read the radio back afterwards and compare with what was sent
+    bool verify = false;    // read the radio back afterwards and compare with what was sent
+    bool confirmed = false; // the user agreed to the write beforehand: it asks nothing
     // A plain write is the engine's alone, its completion message included.
     bool plain() const { return !backup && !verify; }
 };
@@ -31,6 +33,7 @@ struct WriteOutcome {
     std::string backupFailure;
     bool verified = false; // the read back ran and `findings` hold its comparison
     VerifyFindings findings;
+    TestBlockResult testBlock = TestBlockResult::NotInTestMode;
     bool succeeded() const {
         return failed == Failed::Nothing && (!verified || findings.matches());
     }

@@ -20,6 +20,17 @@ void LoadWriteRunTexts(WriteRunTexts& t) {
                           "校验失败：无法读回电台数据。请检查连接线，然后重新写入以校验。"};
     t.BackupProgressCaption = {"", "Back up radio before write", "写入前备份对讲机数据"};
     t.VerifyProgressCaption = {"", "Verify data in radio", "校验对讲机中的数据"};
+    t.ReplaceTestDataQuestion = {"", "Replace this radio's factory test data?",
+                                 "是否替换此对讲机的出厂测试数据？"};
+    t.TestBlockKeptFromOtherRadio = {
+        "",
+        "The radio keeps its own factory test data: the document's was read from another radio.",
+        "对讲机保留了自己的出厂测试数据：文档中的测试数据读自另一台对讲机。"};
+    t.TestBlockKept = {"", "The radio keeps its own factory test data.",
+                       "对讲机保留了自己的出厂测试数据。"};
+    LoadFleetTexts(t.fleet);
+    t.TestBlockReplaced = {"", "The radio's factory test data was replaced.",
+                           "对讲机的出厂测试数据已被替换。"};
 }
 
 } // namespace orvik

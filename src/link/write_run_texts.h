@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/fleet_texts.h"
 #include "text/text_table.h"
 
 namespace orvik {
@@ -13,6 +14,12 @@ struct WriteRunTexts {
     TextTable VerifyDiffers;
     TextTable VerifyReadFailed;
     TextTable BackupProgressCaption, VerifyProgressCaption;
+    // The radio's factory test block in a write of test mode.
+    TextTable ReplaceTestDataQuestion;
+    TextTable TestBlockKeptFromOtherRadio;
+    TextTable TestBlockKept;
+    TextTable TestBlockReplaced;
+    FleetTexts fleet; // a write into one radio after another
 };
 
 void LoadWriteRunTexts(WriteRunTexts& t);

@@ -9,6 +9,7 @@
 #include "cli/document_summary.h"
 #include "cli/qt/cli_print.h"
 #include "cli/read_save.h"
+#include "cli/write_group_command.h"
 #include "files/data_file.h"
 #include "files/document_diff.h"
 #include "link/image_transfer.h"
@@ -78,7 +79,7 @@ int Diff(orvik::AppContext& ctx, const orvik::CliOptions& opts) {
 // The write with what goes around it; `wait` runs the event loop until the run is over.
 int Write(orvik::AppContext& ctx, orvik::WriteRun& run, const orvik::CliOptions& opts,
           const std::function<void()>& wait) {
-    const orvik::WritePlan plan{!opts.backup.empty(), opts.backup, opts.verify};
+    const orvik::WritePlan plan{!opts.backup.empty(), opts.backup, opts.verify, false};
     std::optional<orvik::WriteOutcome> result;
     run.start(plan, [&](const orvik::WriteOutcome& o) { result = o; });
     wait();
@@ -89,6 +90,8 @@ int Write(orvik::AppContext& ctx, orvik::WriteRun& run, const orvik::CliOptions&
     PrintLines(result->findings.addresses);
     if (const auto report = orvik::WriteRunReport(ctx, plan, *result, SIZE_MAX))
         print(report->text);
+    if (result->testBlock == orvik::TestBlockResult::KeptByChoice)
+        print("--test-data writes the file's factory test data in its place.");
     orvik::ShutDown(ctx);
     return result->succeeded() ? kSuccess : kFailed;
 }
@@ -173,7 +176,10 @@ int main(int argc, char** argv) {
     hooks.showRadioInfo = [&] { print(orvik::RadioInfoText(ctx.doc.radioInfo)); };
     // A write may go on with a verify or follow a backup: the run decides when it is over.
     orvik::WriteRun* run = nullptr;
+    orvik::FleetSession* fleet = nullptr; // while write-group runs, it takes every end
     hooks.finished = [&](bool ok) {
+        if (fleet)
+            return fleet->transferFinished(ok);
         if (run)
             run->transferFinished(ok);
         if (run && run->running())
@@ -211,10 +217,33 @@ int main(int argc, char** argv) {
             return kFailed;
         if (!Sendable(ctx, opts.file, " is not written to the radio."))
             return kFailed;
+        engine.setTestBlockPolicy(opts.testData ? orvik::TestBlockPolicy::Replace
+                                                : orvik::TestBlockPolicy::Keep);
         return Write(ctx, writeRun, opts, [&] {
             if (!outcome)
                 app.exec();
         });
+    case orvik::CliOptions::Command::WriteGroup: {
+        if (!orvik::OpenDocument(ctx, opts.file))
+            return kFailed;
+        if (!Sendable(ctx, opts.file, " is not written to the radios."))
+            return kFailed;
+        orvik::QtReplyTimer pauseTimer;
+        orvik::QtReplyTimer tickTimer;
+        const int status = orvik::WriteGroupCommand(
+            ctx, opts,
+            {engine, writeRun, pauseTimer, tickTimer,
+             [&](std::function<void()> step) { QTimer::singleShot(0, &app, step); },
+             [&] { app.exec(); }, [&] { QTimer::singleShot(0, &app, &QCoreApplication::quit); },
+             print,
+             showProgress ? std::function<void(const std::string&)>([](const std::string& line) {
+                 std::fprintf(stderr, "%s\n", line.c_str());
+             })
+                          : nullptr,
+             hooks.note, fleet});
+        orvik::ShutDown(ctx);
+        return status;
+    }
     case orvik::CliOptions::Command::Verify:
         if (!orvik::OpenDocument(ctx, opts.file))
             return kFailed;

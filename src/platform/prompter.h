@@ -6,7 +6,8 @@
 namespace orvik {
 
 enum class Icon { None, Information, Warning, Question, Error };
-enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+// YesNoDefaultNo: a question whose careless Enter must not do what it asks.
+enum class Buttons { Ok, OkCancel, YesNo, YesNoDefaultNo, YesNoCancel, RetryCancel };
 enum class Answer { Ok, Cancel, Yes, No, Retry };
 
 // Every message box, question and file dialog the core needs. The program shows Qt

@@ -55,6 +55,23 @@ TEST(CliOptions, AcceptsTheDocumentedForms) {
     EXPECT_EQ(importCsv.options->output, "g.dat");
     EXPECT_TRUE(importCsv.options->replaceAll);
     EXPECT_FALSE(importCsv.options->force);
+
+    const auto group =
+        ParseCliArguments({"write-group", "site.dat", "--port", "x", "--count", "30", "--backup",
+                           "bk", "--verify", "--self-id", "0101", "--log", "fleet.csv", "--yes"});
+    ASSERT_TRUE(group.options) << group.error;
+    EXPECT_EQ(group.options->command, CliOptions::Command::WriteGroup);
+    EXPECT_EQ(group.options->file, "site.dat");
+    EXPECT_EQ(group.options->count, 30);
+    EXPECT_EQ(group.options->selfId, "0101");
+    EXPECT_EQ(group.options->log, "fleet.csv");
+    EXPECT_TRUE(group.options->verify);
+    EXPECT_EQ(ParseCliArguments({"write-group", "s.dat", "--port", "x"}).options->count, 0)
+        << "until interrupted";
+
+    const auto testData = ParseCliArguments({"write", "--test-data", "--port", "x", "f.dat"});
+    ASSERT_TRUE(testData.options) << testData.error;
+    EXPECT_TRUE(testData.options->testData);
 }
 
 TEST(CliOptions, RefusesWhatMakesNoSense) {
@@ -84,6 +101,16 @@ TEST(CliOptions, RefusesWhatMakesNoSense) {
         {"show", "f.dat", "-o", "g.dat"},
         {"show", "f.dat", "--paper", "a4"},
         {"print", "f.dat", "--pdf", "o.pdf", "--paper", "a5"},
+        {"write-group", "s.dat"},
+        {"write-group", "--port", "x"},
+        {"write-group", "s.dat", "--port", "x", "--count", "0"},
+        {"write-group", "s.dat", "--port", "x", "--count", "many"},
+        {"write-group", "s.dat", "--port", "x", "--self-id", "12"},
+        {"write-group", "s.dat", "--port", "x", "--self-id", "1A1"},
+        {"write-group", "s.dat", "--port", "x", "--test-data"},
+        {"write", "--port", "x", "f.dat", "--count", "3"},
+        {"write", "--port", "x", "f.dat", "--log", "l.csv"},
+        {"read", "--port", "x", "--test-data", "o.dat"},
     };
     for (const auto& args : cases) {
         const auto p = ParseCliArguments(args);

@@ -2,9 +2,11 @@
 // serial-port code: what a technician's cable would see.
 #include "codeplug/codeplug_layout.h"
 #include "codeplug/defaults.h"
+#include "codeplug/factory_test_data.h"
 #include "files/data_file.h"
 #include "link/image_verify.h"
 #include "platform/file_io.h"
+#include "platform/hex_text.h"
 #include "radiosim/sim_process.h"
 #include "support/link_bench.h"
 #include "support/plug_files.h"
@@ -457,6 +459,43 @@ TEST_F(CliRadio, BackupBeforeWriteKeepsTheRadiosDataOrWritesNothing) {
         EXPECT_TRUE(
             CompareWrittenImage(test::RadioMemoryHolding(openedFile(backups[0])), before).empty());
     }
+}
+
+// In factory test mode a file read from radio A carries A's calibration; written into
+// radio B it stays out of B unless --test-data asks for it.
+TEST_F(CliRadio, AnotherRadiosCalibrationGoesOutOnlyWithTestData) {
+    std::ofstream(app.bin() / "TestData.ini") << kTestModeAccessCode;
+    const std::string blockA = "0102037F0405060708097F0A0B0C0D0E";
+    const std::string blockB = "1112137F1415161718197F1A1B1C1D1E";
+    const auto heldBlock = [](const RadioImage& m) {
+        std::string hex;
+        for (int a = 496; a < 512; ++a)
+            hex += HexText(m[a], 2);
+        return hex;
+    };
+    startRadio({"--test-block", blockA});
+    ASSERT_EQ(cli({"read", "--port", device, "--yes", path("a.dat").string()}).status, 0);
+    radioMemory();
+    ASSERT_TRUE(std::filesystem::exists(path("a.ted")));
+
+    startRadio({"--test-block", blockB});
+    auto r = cli({"write", "--port", device, "--yes", "--trace", path("a.dat").string()});
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("The radio keeps its own factory test data."), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("--test-data"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("# test data not written (block 496)"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("> 57 01 F0 10"), std::string::npos) << "block 496 never goes out";
+    EXPECT_EQ(heldBlock(radioMemory()), blockB);
+
+    startRadio({"--test-block", blockB});
+    r = cli({"write", "--port", device, "--yes", "--test-data", path("a.dat").string()});
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("The radio's factory test data was replaced."), std::string::npos)
+        << r.out;
+    EXPECT_EQ(heldBlock(radioMemory()), blockA);
+
+    r = cli({"read", "--port", device, "--test-data", path("b.dat").string()});
+    EXPECT_EQ(r.status, 2) << "--test-data goes with write";
 }
 
 TEST_F(CliRadio, VerifyOfAnotherFileFails) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace orvik {
 namespace {
 
@@ -417,8 +419,17 @@ TEST(FactoryTestData, TestModeReadsTheBlockFirstAndWritesItBack) {
     EXPECT_EQ(b.radio.log().commands[5].address, 496);
     EXPECT_EQ(b.radio.log().commands[7].address, 0);
 
-    b.ctx.doc.factory.TestData = {9, 8, 7, 1000, 6, 5, 4, 3, 513, 2, 1, 0, 11, 12, 0, 0};
+    // Values confirmed in the test-data dialog go out once the user says Yes; the write reads
+    // the radio's own block first to see whether they differ.
+    TakeTestData(b.ctx.doc.factory, {9, 8, 7, 1000, 6, 5, 4, 3, 513, 2, 1, 0, 11, 12, 0, 0});
+    b.app.prompter.answers = {Answer::Ok, Answer::Yes};
+    const auto before = b.radio.log().commands.size();
     ASSERT_TRUE(b.write());
+    const auto& log = b.radio.log().commands;
+    const auto readsOwn = std::find_if(log.begin() + static_cast<std::ptrdiff_t>(before), log.end(),
+                                       [](const auto& c) { return c.address == 496; });
+    ASSERT_NE(readsOwn, log.end());
+    EXPECT_EQ(readsOwn->kind, radiosim::CommandKind::ReadBlock);
     const auto& m = b.radio.memory();
     const std::vector<uint8_t> expected{9, 8, 7, 3, 232, 6, 5, 4, 3, 2, 1, 2, 1, 0, 11, 12};
     EXPECT_EQ(std::vector<uint8_t>(m.begin() + 496, m.begin() + 512), expected);

@@ -108,11 +108,24 @@ TEST_F(RadiosimProgram, HangUpEndsTheProgram) {
 
 TEST_F(RadiosimProgram, RejectsBadCommandLines) {
     const std::vector<std::string> cases[] = {
-        {"--frobnicate"},        {"--band", "3"},           {"--band"},
-        {"--model", "RM40AB"},   {"--model", ""},           {"--version", "V3000"},
-        {"--password", "12345"}, {"--test-block", "0011"},  {"--test-block", std::string(32, 'g')},
-        {"--no-reply", "0"},     {"--garble", "x"},         {"--reply-delay", "-5"},
-        {"--killed=yes"},        {"--short", "1", "extra"}, {"--corrupt-write", "1024"},
+        {"--frobnicate"},
+        {"--band", "3"},
+        {"--band"},
+        {"--model", "RM40AB"},
+        {"--model", ""},
+        {"--version", "V3000"},
+        {"--password", "12345"},
+        {"--test-block", "0011"},
+        {"--test-block", std::string(32, 'g')},
+        {"--no-reply", "0"},
+        {"--garble", "x"},
+        {"--reply-delay", "-5"},
+        {"--killed=yes"},
+        {"--short", "1", "extra"},
+        {"--corrupt-write", "1024"},
+        {"--serial", std::string(17, '1')},
+        {"--gap", "soon"},
+        {"--next", "--band", "7"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(args.front());

@@ -9,8 +9,8 @@
 
 namespace orvik::test {
 
-// Records every message and answers from a queue; an empty queue answers the first
-// button (OK, Yes, Retry).
+// Records every message and answers from a queue; an empty queue answers the default
+// button (OK, Yes, Retry; No where No is the default).
 class ScriptedPrompter : public Prompter {
   public:
     std::vector<std::string> shown;
@@ -29,6 +29,7 @@ class ScriptedPrompter : public Prompter {
         if (answers.empty())
             return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok
                    : buttons == Buttons::RetryCancel                      ? Answer::Retry
+                   : buttons == Buttons::YesNoDefaultNo                   ? Answer::No
                                                                           : Answer::Yes;
         return next(answers);
     }

@@ -1,10 +1,13 @@
 #include "files/data_file.h"
 #include "files/new_document.h"
+#include "link/write_run.h"
 #include "support/link_bench.h"
 #include "support/plug_files.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <deque>
 #include <functional>
 
 namespace orvik {
@@ -36,41 +39,152 @@ void readTheRadio(test::LinkBench& b) {
     ASSERT_TRUE(b.read());
 }
 
-TEST(TestDataTransfer, AWriteSendsOnlyTheDocumentsOwnCalibration) {
+// Another radio of the same model, with calibration values of its own.
+const Block kOtherRadioBlock{0x11, 0x22, 0x33, 0x01, 0x02, 0x44, 0x55, 0x66,
+                             0x77, 0x00, 0x10, 0x88, 0x99, 0xAA, 0xBB, 0xCC};
+
+// What went to the radio in one write, from the radio's own log.
+std::vector<int> writtenBlocks(const test::LinkBench& b, std::size_t since) {
+    std::vector<int> written;
+    const auto& log = b.radio.log().commands;
+    for (auto it = log.begin() + static_cast<std::ptrdiff_t>(since); it != log.end(); ++it)
+        if (it->kind == radiosim::CommandKind::WriteBlock)
+            written.push_back(it->address);
+    return written;
+}
+
+Block heldTestBlock(const test::LinkBench& b) {
+    Block held{};
+    std::copy_n(b.radio.memory().begin() + 496, held.size(), held.begin());
+    return held;
+}
+
+// The test block is the radio's calibration: a write reads the radio's own first and sends
+// the document's only when the user gave those values and wants them in this radio.
+TEST(TestDataTransfer, AWriteSendsOnlyCalibrationTheUserChoseForThisRadio) {
     struct Case {
         const char* name;
         std::function<void(test::LinkBench&)> makeDocument;
-        std::optional<Block> sent; // nothing: block 496 is skipped
+        TestBlockPolicy policy;
+        std::deque<Answer> answers; // to the confirmation, then to the question
+        bool asked;
+        std::optional<Block> sent; // nothing: block 496 is not written
+        TestBlockResult result;
+        const char* reportLine; // after "Write Data Completed.", or nothing
     };
+    const auto newDocument = [](test::LinkBench& b) {
+        NewDocument(b.ctx);
+        b.ctx.doc.working = test::RadioReadyPlug();
+    };
+    const auto readAnotherRadio = [](test::LinkBench& b) {
+        b.radio.setTestBlock(kOtherRadioBlock);
+        readTheRadio(b);
+        b.radio.setTestBlock(kRadioBlock); // the cable moves to this radio
+    };
+    const auto confirmedInTheDialog = [](test::LinkBench& b) {
+        readTheRadio(b);
+        TakeTestData(b.ctx.doc.factory, kFileItems);
+    };
+    const auto openedWithItsTed = [](test::LinkBench& b) {
+        const auto file = savedFile(b, "with.dat", true);
+        NewDocument(b.ctx);
+        ASSERT_TRUE(OpenDocument(b.ctx, file));
+    };
+    const char* kKeptOther =
+        "The radio keeps its own factory test data: the document's was read from another radio.";
+    const char* kKept = "The radio keeps its own factory test data.";
+    const char* kReplaced = "The radio's factory test data was replaced.";
+    using P = TestBlockPolicy;
+    using R = TestBlockResult;
     const Case cases[] = {
-        {"new document",
-         [](test::LinkBench& b) {
-             NewDocument(b.ctx);
-             b.ctx.doc.working = test::RadioReadyPlug();
-         },
-         std::nullopt},
-        {"read from the radio", readTheRadio, kRadioBlock},
+        {"new document", newDocument, P::Ask, {}, false, std::nullopt, R::NoneInDocument, nullptr},
+        {"read from this radio",
+         readTheRadio,
+         P::Ask,
+         {},
+         false,
+         std::nullopt,
+         R::AlreadyThere,
+         nullptr},
+        {"read from another radio",
+         readAnotherRadio,
+         P::Ask,
+         {},
+         false,
+         std::nullopt,
+         R::KeptFromOtherRadio,
+         kKeptOther},
+        {"read from another radio, replacing allowed",
+         readAnotherRadio,
+         P::Replace,
+         {},
+         false,
+         std::nullopt,
+         R::KeptFromOtherRadio,
+         kKeptOther},
         {"read, then New",
-         [](test::LinkBench& b) {
+         [&](test::LinkBench& b) {
              readTheRadio(b);
-             NewDocument(b.ctx);
-             b.ctx.doc.working = test::RadioReadyPlug();
+             newDocument(b);
          },
-         std::nullopt},
-        {"opened with its .ted",
-         [](test::LinkBench& b) {
-             const auto file = savedFile(b, "with.dat", true);
-             NewDocument(b.ctx);
-             ASSERT_TRUE(OpenDocument(b.ctx, file));
-         },
-         kFileBlock},
+         P::Ask,
+         {},
+         false,
+         std::nullopt,
+         R::NoneInDocument,
+         nullptr},
+        {"confirmed in the dialog, No is the default",
+         confirmedInTheDialog,
+         P::Ask,
+         {},
+         true,
+         std::nullopt,
+         R::KeptByChoice,
+         kKept},
+        {"confirmed in the dialog, Yes",
+         confirmedInTheDialog,
+         P::Ask,
+         {Answer::Ok, Answer::Yes},
+         true,
+         kFileBlock,
+         R::Replaced,
+         kReplaced},
+        {"opened with its .ted, Yes",
+         openedWithItsTed,
+         P::Ask,
+         {Answer::Ok, Answer::Yes},
+         true,
+         kFileBlock,
+         R::Replaced,
+         kReplaced},
+        {"opened with its .ted, --test-data",
+         openedWithItsTed,
+         P::Replace,
+         {},
+         false,
+         kFileBlock,
+         R::Replaced,
+         kReplaced},
+        {"opened with its .ted, without --test-data",
+         openedWithItsTed,
+         P::Keep,
+         {},
+         false,
+         std::nullopt,
+         R::KeptByChoice,
+         kKept},
         {"opened without a .ted after a read",
          [](test::LinkBench& b) {
              const auto file = savedFile(b, "without.dat", false);
              readTheRadio(b);
              ASSERT_TRUE(OpenDocument(b.ctx, file));
          },
-         std::nullopt},
+         P::Ask,
+         {},
+         false,
+         std::nullopt,
+         R::NoneInDocument,
+         nullptr},
     };
     std::optional<std::vector<int>> usualProgress;
     for (const auto& c : cases) {
@@ -81,29 +195,56 @@ TEST(TestDataTransfer, AWriteSendsOnlyTheDocumentsOwnCalibration) {
         c.makeDocument(b);
         const auto earlier = b.radio.log().commands.size();
         b.progress.clear();
+        b.notes.clear();
         b.app.prompter.shown.clear();
+        b.app.prompter.answers = c.answers;
+        b.engine.setTestBlockPolicy(c.policy);
 
         ASSERT_TRUE(b.write());
-        const auto& m = b.radio.memory();
-        Block after{};
-        std::copy(m.begin() + 496, m.begin() + 512, after.begin());
-        EXPECT_EQ(after, c.sent.value_or(kRadioBlock));
+        EXPECT_EQ(heldTestBlock(b), c.sent.value_or(kRadioBlock));
+        EXPECT_EQ(b.engine.lastTestBlock(), c.result);
 
-        const auto& log = b.radio.log().commands;
-        std::vector<int> written;
-        for (auto it = log.begin() + static_cast<std::ptrdiff_t>(earlier); it != log.end(); ++it)
-            if (it->kind == radiosim::CommandKind::WriteBlock)
-                written.push_back(it->address);
+        const auto written = writtenBlocks(b, earlier);
         ASSERT_FALSE(written.empty());
         EXPECT_EQ(written.front() == 496, c.sent.has_value());
         EXPECT_EQ(written.size(), 27u + 26u + (c.sent ? 1u : 0u));
-        EXPECT_EQ(b.notes.size(), c.sent ? 0u : 1u) << "a skipped block is said in the trace";
+        EXPECT_EQ(std::count(written.begin(), written.end(), 496), c.sent ? 1 : 0);
+        ASSERT_FALSE(b.notes.empty()) << "the trace says what became of block 496";
+        EXPECT_NE(b.notes.back().find("block 496"), std::string::npos);
 
-        EXPECT_EQ(b.app.prompter.shown.back(), "Write Data Completed.");
+        const auto& shown = b.app.prompter.shown;
+        const auto question =
+            std::find(shown.begin(), shown.end(), "Replace this radio's factory test data?");
+        EXPECT_EQ(question != shown.end(), c.asked);
+        if (question != shown.end()) {
+            const auto at = static_cast<std::size_t>(question - shown.begin());
+            EXPECT_EQ(b.app.prompter.kinds[b.app.prompter.kinds.size() - shown.size() + at].second,
+                      Buttons::YesNoDefaultNo);
+        }
+        std::string report = "Write Data Completed.";
+        if (c.reportLine) {
+            report += "\r\n";
+            report += c.reportLine;
+        }
+        EXPECT_EQ(shown.back(), report);
         if (!usualProgress)
             usualProgress = b.progress;
         EXPECT_EQ(b.progress, *usualProgress);
     }
+}
+
+// A write with a backup or a verify reports the test block in its own summary.
+TEST(TestDataTransfer, TheWriteRunReportSaysTheRadioKeptItsCalibration) {
+    test::LinkBench b;
+    WriteOutcome outcome;
+    outcome.testBlock = TestBlockResult::KeptFromOtherRadio;
+    const auto report = WriteRunReport(b.ctx, WritePlan{false, {}, true, false}, outcome);
+    ASSERT_TRUE(report);
+    EXPECT_NE(report->text.find("keeps its own factory test data"), std::string::npos);
+    b.ctx.lang.LanguageIndex = kChinese;
+    EXPECT_NE(WriteRunReport(b.ctx, WritePlan{false, {}, true, false}, outcome)
+                  ->text.find("对讲机保留了自己的出厂测试数据"),
+              std::string::npos);
 }
 
 } // namespace

@@ -25,20 +25,30 @@ int main(int argc, char** argv) {
     }
     const auto& options = std::get<SimOptions>(parsed);
 
-    VirtualRadio radio(options.identity, options.faults);
-    if (options.demo)
-        radio.memory() = DemoMemory();
-    if (options.memoryFile) {
-        if (const auto error = LoadMemoryFile(*options.memoryFile, radio.memory());
-            !error.empty()) {
-            std::cerr << "orvik-radiosim: " << error << "\n";
-            return 1;
+    std::vector<const SimOptions*> described{&options};
+    for (const auto& next : options.nextRadios)
+        described.push_back(&next);
+    std::vector<VirtualRadio> radios;
+    std::vector<std::optional<std::filesystem::path>> memoryFiles;
+    for (const SimOptions* o : described) {
+        VirtualRadio& radio = radios.emplace_back(o->identity, o->faults);
+        if (o->demo)
+            radio.memory() = DemoMemory();
+        if (o->memoryFile) {
+            if (const auto error = LoadMemoryFile(*o->memoryFile, radio.memory()); !error.empty()) {
+                std::cerr << "orvik-radiosim: " << error << "\n";
+                return 1;
+            }
         }
+        if (o->password)
+            radio.setPassword(*o->password);
+        if (o->testBlock)
+            radio.setTestBlock(*o->testBlock);
+        if (o->serialNumber)
+            radio.setSerialNumber(*o->serialNumber);
+        memoryFiles.push_back(o->memoryFile);
     }
-    if (options.password)
-        radio.setPassword(*options.password);
-    if (options.testBlock)
-        radio.setTestBlock(*options.testBlock);
+    VirtualFleet fleet(std::move(radios), options.gap);
 
     const sigset_t waitMask = HoldStopSignals();
     const auto pty = OpenPseudoTerminal();
@@ -48,5 +58,5 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::cout << pty->slavePath << std::endl;
-    return Serve(radio, *pty, {options.pace, options.memoryFile, waitMask});
+    return Serve(fleet, *pty, {options.pace, std::move(memoryFiles), waitMask});
 }

@@ -86,9 +86,13 @@ class MemoryKeeper {
 
 } // namespace
 
-int Serve(VirtualRadio& radio, const PseudoTerminal& pty, const ServeOptions& options) {
+int Serve(VirtualFleet& fleet, const PseudoTerminal& pty, const ServeOptions& options) {
     const int master = pty.master.get();
-    MemoryKeeper keeper(options.memoryFile, radio.memory());
+    std::vector<MemoryKeeper> keepers;
+    for (std::size_t i = 0; i < fleet.size(); ++i)
+        keepers.emplace_back(i < options.memoryFiles.size() ? options.memoryFiles[i] : std::nullopt,
+                             fleet.radio(i).memory());
+    const auto start = Clock::now();
     std::deque<PendingByte> pending;
     for (;;) {
         if (!sendDue(master, pending)) {
@@ -126,13 +130,26 @@ int Serve(VirtualRadio& radio, const PseudoTerminal& pty, const ServeOptions& op
             std::cerr << "orvik-radiosim: read failed: " << std::strerror(errno) << "\n";
             break;
         }
-        const auto leavesBefore = radio.log().count(CommandKind::Leave);
-        const auto reply = radio.receive(std::span(buffer, static_cast<std::size_t>(got)));
-        if (radio.log().count(CommandKind::Leave) > leavesBefore)
-            keeper.saveIfChanged(radio.memory());
+        fleet.setTime(std::chrono::duration_cast<VirtualFleet::Time>(Clock::now() - start));
+        const auto before = fleet.plugged();
+        const auto leavesBefore = before ? fleet.radio(*before).log().count(CommandKind::Leave) : 0;
+        const auto reply = fleet.receive(std::span(buffer, static_cast<std::size_t>(got)));
+        const auto now = fleet.plugged();
+        if (now && now != before && fleet.size() > 1)
+            std::cerr << "orvik-radiosim: radio " << *now + 1 << " of " << fleet.size()
+                      << " plugged in\n";
+        // The radio that answered is the one plugged in before, or the one that just was.
+        const auto answered = before ? before : now;
+        if (!answered)
+            continue;
+        auto& radio = fleet.radio(*answered);
+        if (radio.log().count(CommandKind::Leave) > (before == answered ? leavesBefore : 0))
+            keepers[*answered].saveIfChanged(radio.memory());
         if (radio.hungUp()) {
+            keepers[*answered].saveIfChanged(radio.memory());
             std::cerr << "orvik-radiosim: the radio hung up\n";
-            break;
+            if (fleet.size() == 1)
+                break;
         }
         // A pseudo-terminal hands over the host's bytes at once; a cable at 9600 baud would
         // not, so when pacing, the reply waits for them as the radio would.
@@ -141,7 +158,10 @@ int Serve(VirtualRadio& radio, const PseudoTerminal& pty, const ServeOptions& op
                                           : Clock::duration::zero();
         schedule(pending, reply, Clock::now() + arrival + radio.faults().replyDelay, options.pace);
     }
-    return keeper.save(radio.memory()) ? 0 : 1;
+    bool saved = true;
+    for (std::size_t i = 0; i < fleet.size(); ++i)
+        saved = keepers[i].save(fleet.radio(i).memory()) && saved;
+    return saved ? 0 : 1;
 }
 
 } // namespace orvik::radiosim

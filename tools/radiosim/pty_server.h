@@ -1,22 +1,25 @@
 #pragma once
 
 #include "pseudo_terminal.h"
-#include "radiosim/virtual_radio.h"
+#include "radiosim/virtual_fleet.h"
 
 #include <csignal>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 namespace orvik::radiosim {
 
 struct ServeOptions {
     bool pace = false;
-    std::optional<std::filesystem::path> memoryFile;
+    // Radio i's memory file, where it has one.
+    std::vector<std::optional<std::filesystem::path>> memoryFiles;
     sigset_t waitMask; // from HoldStopSignals
 };
 
-// Answers the host on the master until SIGTERM or SIGINT arrives or the radio hangs up, and
-// keeps the memory file in step. Returns the process exit status.
-int Serve(VirtualRadio& radio, const PseudoTerminal& pty, const ServeOptions& options);
+// Answers the host on the master until SIGTERM or SIGINT arrives, or a lone radio hangs up
+// (a radio of a fleet that hangs up is unplugged instead), and keeps each radio's memory file
+// in step. Returns the process exit status.
+int Serve(VirtualFleet& fleet, const PseudoTerminal& pty, const ServeOptions& options);
 
 } // namespace orvik::radiosim

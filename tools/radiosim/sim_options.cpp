@@ -22,7 +22,13 @@ Radio:
   --memory FILE         load the 1024-byte memory from FILE if it exists; save it back
                         after each transfer that changed it and at exit
   --test-block HEX32    the 16 factory test bytes at 496..511 as 32 hex digits
+  --serial TEXT         the serial number in the information area, up to 16 characters
   --demo                start with four demo channels (when FILE does not exist yet)
+Fleet:
+  --next                the options after it describe the next radio on the same terminal;
+                        a radio is unplugged once the host has programmed it and then only
+                        checks that it is still there, or when it hangs up
+  --gap MS              how long the terminal stays silent between two radios (default 2000)
 Timing:
   --pace                send replies at 9600-baud wire speed
   --reply-delay MS      wait MS milliseconds before each reply
@@ -32,7 +38,8 @@ Faults (commands and data replies are counted from 1):
   --short N             drop the last byte of the reply to command N
   --wrong-address N     echo a wrong address in data reply N
   --hang-up-after BLOCKS
-                        fall silent and exit after BLOCKS block reads and writes
+                        fall silent after BLOCKS block reads and writes, and exit unless
+                        other radios follow
   --identity-for-program
                         answer PROGRAM with the identity instead of an acknowledge
   --corrupt-write ADDRESS
@@ -107,6 +114,20 @@ const std::map<std::string_view, ValueHandler, std::less<>>& valueOptions() {
              o.memoryFile = std::filesystem::path(v);
              return !v.empty();
          }},
+        {"--serial",
+         [](SimOptions& o, std::string_view v) {
+             if (v.size() > kSerialNumberLength || !printableAscii(v))
+                 return false;
+             o.serialNumber = std::string(v);
+             return true;
+         }},
+        {"--gap",
+         [](SimOptions& o, std::string_view v) {
+             const auto ms = parseNumber<unsigned>(v);
+             if (ms)
+                 o.gap = std::chrono::milliseconds(*ms);
+             return ms.has_value();
+         }},
         {"--test-block",
          [](SimOptions& o, std::string_view v) {
              o.testBlock = parseHexBlock(v);
@@ -147,7 +168,9 @@ const std::map<std::string_view, ValueHandler, std::less<>>& valueOptions() {
 
 } // namespace
 
-ParsedOptions ParseOptions(const std::vector<std::string_view>& args) {
+namespace {
+
+ParsedOptions parseRadio(const std::vector<std::string_view>& args) {
     SimOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string_view name = args[i];
@@ -193,6 +216,35 @@ ParsedOptions ParseOptions(const std::vector<std::string_view>& args) {
                               std::string(name) + "'"};
     }
     return options;
+}
+
+} // namespace
+
+ParsedOptions ParseOptions(const std::vector<std::string_view>& args) {
+    std::vector<std::vector<std::string_view>> radios(1);
+    for (const auto arg : args) {
+        if (arg == "--next")
+            radios.emplace_back();
+        else
+            radios.back().push_back(arg);
+    }
+    std::optional<SimOptions> first;
+    for (const auto& radio : radios) {
+        auto parsed = parseRadio(radio);
+        if (!std::holds_alternative<SimOptions>(parsed))
+            return parsed;
+        auto& options = std::get<SimOptions>(parsed);
+        if (!first) {
+            first = std::move(options);
+            continue;
+        }
+        // How the terminal is served holds for the whole fleet, wherever it was given.
+        first->pace = first->pace || options.pace;
+        if (options.gap != SimOptions{}.gap)
+            first->gap = options.gap;
+        first->nextRadios.push_back(std::move(options));
+    }
+    return *first;
 }
 
 } // namespace orvik::radiosim

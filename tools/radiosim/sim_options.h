@@ -3,6 +3,7 @@
 #include "radiosim/virtual_radio.h"
 
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,8 +19,13 @@ struct SimOptions {
     std::optional<std::string> password;
     std::optional<std::array<uint8_t, kTestBlockLength>> testBlock;
     std::optional<std::filesystem::path> memoryFile;
+    std::optional<std::string> serialNumber;
     bool pace = false;
     bool demo = false; // start from the demo memory when no memory file exists yet
+    // The radios after this one, each described by the options after a --next.
+    std::vector<SimOptions> nextRadios;
+    // How long the cable stays silent between two radios.
+    std::chrono::milliseconds gap{2000};
 };
 
 struct HelpRequest {};

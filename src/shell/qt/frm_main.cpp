@@ -23,6 +23,7 @@
 #include "shell/qt/frm_pass_word.h"
 #include "shell/qt/frm_set_language.h"
 #include "shell/qt/frm_stock_picker.h"
+#include "shell/qt/frm_write_group.h"
 #include "shell/qt/progress_form.h"
 #include "shell/qt/qt_translations.h"
 #include "shell/qt/radio_icon.h"
@@ -123,7 +124,7 @@ const std::map<QString, QString> kEditorOfItem = {
 
 frmMain::frmMain(AppContext& ctx, SerialPort& port, PortLister listPorts, EditorFactories editors,
                  QWidget* parent)
-    : QMainWindow(parent), ctx_(ctx), listPorts_(std::move(listPorts)),
+    : QMainWindow(parent), ctx_(ctx), port_(port), listPorts_(std::move(listPorts)),
       editors_(std::move(editors)), replyTimer_(std::make_unique<QtReplyTimer>()),
       writeStartTimer_(std::make_unique<QtReplyTimer>()),
       openUrl_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
@@ -283,9 +284,8 @@ void frmMain::applyVisibility() {
     menus_["mnuTestData"]->setVisible(ctx_.doc.factory.TestModeEnabled);
     for (const char* name :
          {"mnuWindowTileHorizontal", "mnuWindowTileVertical", "mnuWindowArrangeIcons", "mnuTools",
-          "mnuFleetSync", "mnuTestFre", "mnuTest", "mnuMWriteToRadio", "MnuBatch", "mnuLanguage"})
+          "mnuFleetSync", "mnuTestFre", "mnuTest", "MnuBatch", "mnuLanguage"})
         menus_[QString::fromLatin1(name)]->setVisible(false);
-    toolButtons_.at(QStringLiteral("MWriteRadio"))->setVisible(false);
     ShowCHInfo(false);
     menus_.menus.at(QStringLiteral("mnuWindow"))->setObjectName(QStringLiteral("mnuWindow"));
     ListChildWindowsIn(menus_.menus.at(QStringLiteral("mnuWindow")), mdiArea_);
@@ -527,6 +527,12 @@ void frmMain::connectCommands() {
     on("mnuRadioInfo", unlessWriting([this] { engine_->startRadioInfo(false); }));
     on("mnuReadFromRadio", unlessWriting([this] { readFromRadio(); }));
     on("mnuWriteToRadio", [this] { writeToRadio(); });
+    on("mnuMWriteToRadio", unlessWriting([this] {
+           if (engine_->busy())
+               return;
+           CommitOpenEditors();
+           FrmWriteGroup(ctx_, port_, this).exec();
+       }));
     on("MnuProPassWord", [this] { showPassWordWindow(); });
     on("mnuComm", [this] { showPortWindow(); });
     on("mnuLanguage", [this] { showLanguageWindow(); });

@@ -117,6 +117,7 @@ class frmMain : public QMainWindow, public EditorHost {
     TransferHooks transferHooks();
 
     AppContext& ctx_;
+    SerialPort& port_; // a group write talks through it with an engine of its own
     PortLister listPorts_;
     EditorFactories editors_;
     MainMenus menus_;

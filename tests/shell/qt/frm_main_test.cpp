@@ -76,13 +76,12 @@ TEST(MainWindow, WhatIsShownAndHidden) {
         EXPECT_EQ(b.item("mnuTestData").isVisible(), testMode);
         for (const char* hidden :
              {"mnuWindowTileHorizontal", "mnuWindowTileVertical", "mnuWindowArrangeIcons",
-              "mnuTools", "mnuFleetSync", "mnuTestFre", "mnuTest", "mnuMWriteToRadio", "MnuBatch",
-              "mnuLanguage"})
+              "mnuTools", "mnuFleetSync", "mnuTestFre", "mnuTest", "MnuBatch", "mnuLanguage"})
             EXPECT_FALSE(b.item(hidden).isVisible()) << hidden;
-        for (const char* shown : {"mnuFileNew", "mnuReadFromRadio", "mnuWriteToRadio", "mnuEMG",
-                                  "mnuComm", "mnuHelpAbout"})
+        for (const char* shown : {"mnuFileNew", "mnuReadFromRadio", "mnuWriteToRadio",
+                                  "mnuMWriteToRadio", "mnuEMG", "mnuComm", "mnuHelpAbout"})
             EXPECT_TRUE(b.item(shown).isVisible()) << shown;
-        EXPECT_FALSE(b.window->toolButton("MWriteRadio")->isVisible());
+        EXPECT_TRUE(b.window->toolButton("MWriteRadio")->isVisible());
         // The channel commands go with the channel grid, which opens with the document.
         EXPECT_TRUE(b.item("mnuCHEdit").isVisible());
         EXPECT_TRUE(b.window->toolButton("CHCut")->isVisible());
@@ -734,8 +733,8 @@ TEST(MainWindow, AllCommandsRevealsTheHiddenItemsOnly) {
     b.window->ShowAllCommands();
     for (const char* shown : {"MnuBatch", "mnuFleetSync", "mnuLanguage"})
         EXPECT_TRUE(b.item(shown).isVisible()) << shown;
-    for (const char* hidden : {"mnuTools", "mnuTestFre", "mnuTest", "mnuMWriteToRadio",
-                               "mnuWindowTileVertical", "mnuTestData"})
+    for (const char* hidden :
+         {"mnuTools", "mnuTestFre", "mnuTest", "mnuWindowTileVertical", "mnuTestData"})
         EXPECT_FALSE(b.item(hidden).isVisible()) << hidden;
 }
 

@@ -211,7 +211,10 @@ TEST(FrmTestData, EditedValuesAreWhatTheNextWriteSends) {
         typeInto(d, 11, "7");
         click(d, "CommandOK");
     }
+    // The radio holds other values: the write asks before it replaces them.
+    b.app.prompter.answers = {Answer::Ok, Answer::Yes};
     ASSERT_TRUE(b.write());
+    EXPECT_EQ(b.app.prompter.shown.end()[-2], "Replace this radio's factory test data?");
     auto expected = block;
     expected[3] = 0x03;
     expected[4] = 0xE8;

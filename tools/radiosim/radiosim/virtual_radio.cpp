@@ -47,6 +47,15 @@ void VirtualRadio::setTestBlock(std::span<const uint8_t, kTestBlockLength> block
     std::copy(block.begin(), block.end(), memory_.begin() + kTestBlockAddress);
 }
 
+bool VirtualRadio::setSerialNumber(std::string_view serial) {
+    if (serial.size() > kSerialNumberLength)
+        return false;
+    const auto field = memory_.begin() + kSerialNumberAddress;
+    std::fill_n(field, kSerialNumberLength, uint8_t{0xFF});
+    std::copy(serial.begin(), serial.end(), field);
+    return true;
+}
+
 std::vector<uint8_t> VirtualRadio::receive(std::span<const uint8_t> bytes) {
     std::vector<uint8_t> replies;
     if (hungUp_)

@@ -19,6 +19,8 @@ inline constexpr std::size_t kPasswordAddress = 492;
 inline constexpr std::size_t kPasswordLength = 4;
 inline constexpr std::size_t kTestBlockAddress = 496;
 inline constexpr std::size_t kTestBlockLength = 16;
+inline constexpr std::size_t kSerialNumberAddress = 448;
+inline constexpr std::size_t kSerialNumberLength = 16;
 
 using Memory = std::array<uint8_t, kMemorySize>;
 
@@ -42,14 +44,22 @@ struct Faults {
     std::optional<unsigned> corruptWriteAt{};
 };
 
-// The radio's side of the programming cable. Feed it the bytes the host sends, in pieces of
-// any size; it returns what the radio answers to every command completed so far.
-class VirtualRadio {
+// Whatever is at the radio's end of the cable: one radio, or radios taking turns.
+class CableEnd {
+  public:
+    virtual ~CableEnd() = default;
+    // The bytes the host sends, in pieces of any size; what comes back to every command
+    // completed so far.
+    virtual std::vector<uint8_t> receive(std::span<const uint8_t> bytes) = 0;
+};
+
+// The radio's side of the programming cable.
+class VirtualRadio : public CableEnd {
   public:
     // The memory starts erased (0xFF): no password, no channels.
     explicit VirtualRadio(RadioIdentity identity = {}, Faults faults = {});
 
-    std::vector<uint8_t> receive(std::span<const uint8_t> bytes);
+    std::vector<uint8_t> receive(std::span<const uint8_t> bytes) override;
 
     Memory& memory() { return memory_; }
     const Memory& memory() const { return memory_; }
@@ -62,6 +72,9 @@ class VirtualRadio {
     bool setPassword(std::string_view password);
     std::string password() const;
     void setTestBlock(std::span<const uint8_t, kTestBlockLength> block);
+    // In the information area, where the radio-information read finds it; false for more
+    // than 16 characters.
+    bool setSerialNumber(std::string_view serial);
 
     bool programming() const { return programming_; }
     bool hungUp() const { return hungUp_; }

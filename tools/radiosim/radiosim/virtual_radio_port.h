@@ -13,7 +13,7 @@ namespace orvik::radiosim {
 // them: at once in the program, step by step in tests.
 class VirtualRadioPort : public SerialPort {
   public:
-    explicit VirtualRadioPort(VirtualRadio& radio) : radio_(radio) {}
+    explicit VirtualRadioPort(CableEnd& radio) : radio_(radio) {}
 
     bool open(const std::string& name) override;
     void close() override;
@@ -35,7 +35,7 @@ class VirtualRadioPort : public SerialPort {
   private:
     void notify();
 
-    VirtualRadio& radio_;
+    CableEnd& radio_;
     bool open_ = false;
     int threshold_ = 1;
     std::deque<uint8_t> pending_;
