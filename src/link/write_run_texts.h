@@ -12,6 +12,7 @@ struct WriteRunTexts {
     TextTable VerifyMatched;
     TextTable VerifyDiffers;
     TextTable VerifyReadFailed;
+    TextTable CancelledBeforeWrite, VerifyCancelled;
     TextTable BackupProgressCaption, VerifyProgressCaption;
 };
 

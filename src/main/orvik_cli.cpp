@@ -7,7 +7,9 @@
 #include "cli/cli_text.h"
 #include "cli/csv_commands.h"
 #include "cli/document_summary.h"
+#include "cli/escaped_text.h"
 #include "cli/qt/cli_print.h"
+#include "cli/qt/stop_signals.h"
 #include "cli/read_save.h"
 #include "files/data_file.h"
 #include "files/document_diff.h"
@@ -18,6 +20,7 @@
 #include "link/qt/qt_serial_port.h"
 #include "link/transfer_engine.h"
 #include "link/write_run.h"
+#include "platform/file_io.h"
 #include "platform/local_time.h"
 #include "platform/qt/qt_release_launcher.h"
 #include "platform/qt/system_date.h"
@@ -41,8 +44,9 @@ namespace {
 
 enum ExitStatus { kSuccess = 0, kFailed = 1, kUsage = 2 };
 
+// Every line goes out through here; what files and radios hold is shown, never obeyed.
 void print(const std::string& text) {
-    std::fputs(text.c_str(), stdout);
+    std::fputs(orvik::EscapeControls(text).c_str(), stdout);
     if (text.empty() || text.back() != '\n')
         std::fputc('\n', stdout);
     std::fflush(stdout);
@@ -107,6 +111,7 @@ std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv, bool g
 } // namespace
 
 int main(int argc, char** argv) {
+    orvik::KeepFileSizeLimitAnError();
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)
         args.emplace_back(argv[i]);
@@ -200,6 +205,18 @@ int main(int argc, char** argv) {
         orvik::LocalTimeNow);
     run = &writeRun;
 
+    // A signal stops a transfer as the desktop's Cancel does; commands without one keep the
+    // default handlers.
+    std::optional<orvik::StopSignals> stop;
+    if (!lookOnly)
+        stop.emplace([&](int) { writeRun.running() ? writeRun.cancel() : engine.cancel(); });
+    const auto stopped = [&](int status) {
+        if (!stop || !stop->received())
+            return status;
+        print(orvik::StoppedBySignalText(ctx.lang, stop->received()));
+        return stop->exitStatus(status);
+    };
+
     // What writing the file would send, for the radio's channel area to be compared with.
     orvik::RadioImage sent{};
     switch (opts.command) {
@@ -211,10 +228,10 @@ int main(int argc, char** argv) {
             return kFailed;
         if (!Sendable(ctx, opts.file, " is not written to the radio."))
             return kFailed;
-        return Write(ctx, writeRun, opts, [&] {
+        return stopped(Write(ctx, writeRun, opts, [&] {
             if (!outcome)
                 app.exec();
-        });
+        }));
     case orvik::CliOptions::Command::Verify:
         if (!orvik::OpenDocument(ctx, opts.file))
             return kFailed;
@@ -259,12 +276,12 @@ int main(int argc, char** argv) {
             print(ok ? "Verify: the radio holds " + opts.file + "."
                      : "Verify failed: the radio does not hold " + opts.file + ".");
         }
-    } else if (ok && opts.command == orvik::CliOptions::Command::Read) {
+    } else if (ok && opts.command == orvik::CliOptions::Command::Read && !stop->received()) {
         const auto saved = orvik::SaveReadDocument(ctx, opts.file);
         ok = saved.saved;
         for (const auto& line : ok ? prompter.takeHeldBack() : saved.lines)
             print(line);
     }
     orvik::ShutDown(ctx);
-    return ok ? kSuccess : kFailed;
+    return stopped(ok ? kSuccess : kFailed);
 }

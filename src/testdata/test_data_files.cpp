@@ -3,6 +3,7 @@
 #include "platform/file_io.h"
 #include "testdata/test_data_scope.h"
 #include "testdata/test_data_texts.h"
+#include "text/fill_in.h"
 #include "text/message_texts.h"
 
 namespace orvik {
@@ -26,6 +27,11 @@ bool LoadTestDataFile(const TestDataScope& ctx, TestItems& items) {
         return true;
     case TedRead::WrongSize:
         ctx.say(ctx.msg.FileVersionError, Icon::Warning);
+        return false;
+    case TedRead::Blank:
+        ctx.services.prompter.message(ctx.tr(ctx.msg.FileError) + "\r\n" +
+                                          FillIn(ctx.tr(ctx.testData.NoTestData), {*name}),
+                                      Icon::Warning, Buttons::Ok);
         return false;
     case TedRead::Unreadable:
         break;

@@ -12,6 +12,7 @@ struct TestDataTexts {
     TextTable Load;
     TextTable Save;
     TextTable FileFilter;
+    TextTable NoTestData;
     std::array<const char*, 14> ItemLabels{};
 };
 

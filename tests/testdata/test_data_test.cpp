@@ -6,6 +6,7 @@
 #include "support/link_bench.h"
 #include "support/plug_files.h"
 #include "support/test_context.h"
+#include "testdata/test_data_files.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +152,53 @@ TEST(TestDataFile, OnlyThirtyTwoBytesAreTestData) {
     }
     TestItems items{};
     EXPECT_EQ(ReadTedFile(dir.path() / "missing.ted", items), TedRead::Unreadable);
+}
+
+// An erased block (all 0xFF) or an empty one holds no calibration: taken as one, it would go
+// to the radio as zeros. Only the items a radio takes count; the padding may hold anything.
+TEST(TestDataFile, ErasedOrEmptyFilesAreNoTestData) {
+    test::TempDir dir;
+    const auto filled = [](uint8_t b, std::size_t from, uint8_t rest) {
+        std::vector<uint8_t> bytes(32, b);
+        std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.end(), rest);
+        return bytes;
+    };
+    const std::pair<std::vector<uint8_t>, TedRead> cases[] = {
+        {filled(0xFF, 32, 0), TedRead::Blank},    {filled(0x00, 32, 0), TedRead::Blank},
+        {filled(0xFF, 28, 0x00), TedRead::Blank}, {filled(0xFF, 27, 0x00), TedRead::Ok},
+        {filled(0x00, 1, 0x01), TedRead::Ok},
+    };
+    for (const auto& [bytes, expected] : cases) {
+        test::WriteBytes(dir.path() / "x.ted", bytes);
+        TestItems items{};
+        items[0] = 77;
+        EXPECT_EQ(ReadTedFile(dir.path() / "x.ted", items), expected);
+        EXPECT_EQ(items[0] == 77, expected == TedRead::Blank);
+    }
+}
+
+TEST(TestDataFile, TheDialogRefusesAnErasedFileInBothLanguages) {
+    const std::pair<int, const char*> cases[] = {
+        {kEnglish, "file error.\r\n%erased.ted holds no test data: every value is erased (0xFF) "
+                   "or empty (0x00)."},
+        {kChinese,
+         "文件错误。\r\n%erased.ted 中没有测试数据：所有数值均为已擦除（0xFF）或为空（0x00）。"},
+    };
+    for (const auto& [language, expected] : cases) {
+        test::TestApp app;
+        app.ctx.lang.LanguageIndex = language;
+        const auto file = app.root.path() / "erased.ted";
+        test::WriteBytes(file, std::vector<uint8_t>(32, 0xFF));
+        app.prompter.openNames.push_back(file.string());
+        TestItems items{};
+        items[0] = 77;
+        EXPECT_FALSE(LoadTestDataFile(app.ctx, items));
+        EXPECT_EQ(items[0], 77);
+        std::string message = expected;
+        message.replace(message.find('%'), 1, app.root.path().string() + "/");
+        ASSERT_FALSE(app.prompter.shown.empty());
+        EXPECT_EQ(app.prompter.shown.back(), message);
+    }
 }
 
 // The calibration belongs to the document only when it came from a read into it, from
