@@ -133,6 +133,22 @@ int main(int argc, char** argv) {
     const auto application =
         makeApplication(argc, argv, opts.command == orvik::CliOptions::Command::Print);
     QCoreApplication& app = *application;
+    const bool lookOnly = opts.command == orvik::CliOptions::Command::Show ||
+                          opts.command == orvik::CliOptions::Command::Print ||
+                          opts.command == orvik::CliOptions::Command::Diff ||
+                          opts.command == orvik::CliOptions::Command::ExportCsv ||
+                          opts.command == orvik::CliOptions::Command::ImportCsv ||
+                          opts.command == orvik::CliOptions::Command::Stock;
+    // A signal stops a transfer as the desktop's Cancel does, once the event loop runs; the
+    // handlers come first, so that no signal finds a transfer command without them. Commands
+    // without a transfer keep the default handlers.
+    std::function<void()> cancelTransfer;
+    std::optional<orvik::StopSignals> stop;
+    if (!lookOnly)
+        stop.emplace([&](int) {
+            if (cancelTransfer)
+                cancelTransfer();
+        });
 
     QCoreApplication::setApplicationName(QStringLiteral("Orvik"));
     QCoreApplication::setOrganizationName(QStringLiteral("Orvik"));
@@ -149,12 +165,6 @@ int main(int argc, char** argv) {
     orvik::QtReleaseLauncher launcher;
     orvik::AppContext ctx(folder, {prompter, launcher, orvik::AvailablePortNames});
     orvik::UseSystemDates(ctx.services);
-    const bool lookOnly = opts.command == orvik::CliOptions::Command::Show ||
-                          opts.command == orvik::CliOptions::Command::Print ||
-                          opts.command == orvik::CliOptions::Command::Diff ||
-                          opts.command == orvik::CliOptions::Command::ExportCsv ||
-                          opts.command == orvik::CliOptions::Command::ImportCsv ||
-                          opts.command == orvik::CliOptions::Command::Stock;
     orvik::StartUp(ctx, {}, lookOnly ? orvik::SettingsWrites::None : orvik::SettingsWrites::Store);
     // A read is complete once its file is saved.
     prompter.holdBack(ctx.tr(ctx.texts.msg.ReadCompleted));
@@ -205,11 +215,7 @@ int main(int argc, char** argv) {
         orvik::LocalTimeNow);
     run = &writeRun;
 
-    // A signal stops a transfer as the desktop's Cancel does; commands without one keep the
-    // default handlers.
-    std::optional<orvik::StopSignals> stop;
-    if (!lookOnly)
-        stop.emplace([&](int) { writeRun.running() ? writeRun.cancel() : engine.cancel(); });
+    cancelTransfer = [&] { writeRun.running() ? writeRun.cancel() : engine.cancel(); };
     const auto stopped = [&](int status) {
         if (!stop || !stop->received())
             return status;

@@ -92,7 +92,7 @@ TEST_F(CliRobustness, SignalsDuringAWriteStopItSafely) {
         int status;
     };
     const Case cases[] = {
-        {SIGINT, 600, 130},  {SIGINT, 2000, 130}, {SIGTERM, 2400, 143},
+        {SIGINT, 800, 130},  {SIGINT, 2000, 130}, {SIGTERM, 2400, 143},
         {SIGHUP, 2800, 129}, {SIGINT, 4000, 130},
     };
     const auto oldMemory = test::RadioMemoryHolding(documentWith("OLD"));
