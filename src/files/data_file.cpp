@@ -29,6 +29,7 @@ struct LoadedFile {
     CodePlug plug;
     CompanionSettings companion;
     std::filesystem::path path;
+    bool companionMissing = false;
 };
 
 CompanionSettings readCompanion(const std::filesystem::path& dataFile) {
@@ -37,6 +38,12 @@ CompanionSettings readCompanion(const std::filesystem::path& dataFile) {
     if (!bytes || bytes->size() != kCompanionFileSize)
         return {};
     return DeserializeCompanion(std::span<const uint8_t, kCompanionFileSize>(bytes->data(), 6));
+}
+
+bool companionMissing(const std::filesystem::path& dataFile) {
+    std::error_code ec;
+    const auto companion = SettledFile(dataFile, CompanionPath(dataFile));
+    return !std::filesystem::exists(companion, ec) && !ec;
 }
 
 // The file is read and checked aside, so a refused file never touches the document.
@@ -56,7 +63,7 @@ std::variant<LoadedFile, LoadFailure> readDataFile(const std::filesystem::path& 
     }
     LoadedFile f{DeserializeCodePlug(
                      std::span<const uint8_t, kCodePlugFileSize>(bytes->data(), kCodePlugFileSize)),
-                 readCompanion(path), path};
+                 readCompanion(path), path, companionMissing(path)};
     if (CodePlugDefect(f.plug))
         return LoadFailure{LoadError::Corrupt};
     return f;
@@ -219,6 +226,14 @@ bool OpenDocument(const FileScope& ctx, const std::filesystem::path& path,
         show();
     ctx.doc.DocumentUntitled = false;
     ctx.model.QuietRangeCheck = 0;
+    // The document opens all the same: a missing companion is not an error, but the settings
+    // it would have held are not the file's own.
+    if (f.companionMissing)
+        ctx.services.prompter.message(
+            ctx.tr(ctx.msg.FileError) + "\r\n" +
+                FillIn(ctx.tr(ctx.msg.FileCompanionMissing),
+                       {path.string(), CompanionPath(path).filename().string()}),
+            Icon::Warning, Buttons::Ok);
     return true;
 }
 

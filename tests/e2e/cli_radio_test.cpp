@@ -319,6 +319,8 @@ TEST_F(CliRadio, DiffListsWhatDiffersAndSaysSoInItsStatus) {
     changed.MessageLine1.set("OTHER");
     test::WritePlug(path("a.dat"), fieldDocument());
     test::WritePlug(path("b.dat"), changed);
+    for (const char* companion : {"a.NVD", "b.NVD"})
+        test::WriteBytes(path(companion), std::vector<uint8_t>(6, 0));
     const auto a = path("a.dat").string();
     const auto b = path("b.dat").string();
     struct Case {

@@ -113,6 +113,7 @@ class OpenOtherRelease : public ::testing::Test {
     void SetUp() override {
         app.ctx.versions = LoadVersionInfo(app.root.path() / "Version.ini");
         test::WritePlug(file, test::SamplePlug("RM40B"));
+        test::WriteBytes(CompanionPath(file), std::vector<uint8_t>(6, 0));
     }
 };
 
