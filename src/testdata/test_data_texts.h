@@ -13,6 +13,7 @@ struct TestDataTexts {
     TextTable Save;
     TextTable FileFilter;
     TextTable NoTestData;
+    TextTable WrongSize; // %1 file, %2 its size, %3 the size of test data
     std::array<const char*, 14> ItemLabels{};
 };
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <functional>
 #include <optional>
 
 namespace orvik {
@@ -177,28 +178,61 @@ TEST(TestDataFile, ErasedOrEmptyFilesAreNoTestData) {
     }
 }
 
-TEST(TestDataFile, TheDialogRefusesAnErasedFileInBothLanguages) {
-    const std::pair<int, const char*> cases[] = {
-        {kEnglish, "file error.\r\n%erased.ted holds no test data: every value is erased (0xFF) "
-                   "or empty (0x00)."},
-        {kChinese,
-         "文件错误。\r\n%erased.ted 中没有测试数据：所有数值均为已擦除（0xFF）或为空（0x00）。"},
+// The dialog's file faults keep their first line and name the file and the cause, in both
+// languages; nothing is taken or replaced.
+TEST(TestDataFile, FileFaultsNameTheFileAndTheCause) {
+    struct Case {
+        const char* name;
+        const char* file; // in the case's folder
+        bool save;        // the dialog's Save, else its Load
+        std::function<void(const std::filesystem::path& file)> make;
+        const char* english;
+        const char* chinese;
     };
-    for (const auto& [language, expected] : cases) {
-        test::TestApp app;
-        app.ctx.lang.LanguageIndex = language;
-        const auto file = app.root.path() / "erased.ted";
-        test::WriteBytes(file, std::vector<uint8_t>(32, 0xFF));
-        app.prompter.openNames.push_back(file.string());
-        TestItems items{};
-        items[0] = 77;
-        EXPECT_FALSE(LoadTestDataFile(app.ctx, items));
-        EXPECT_EQ(items[0], 77);
-        std::string message = expected;
-        message.replace(message.find('%'), 1, app.root.path().string() + "/");
-        ASSERT_FALSE(app.prompter.shown.empty());
-        EXPECT_EQ(app.prompter.shown.back(), message);
-    }
+    const Case cases[] = {
+        {"erased", "erased.ted", false,
+         [](const auto& f) { test::WriteBytes(f, std::vector<uint8_t>(32, 0xFF)); },
+         "file error.\r\n% holds no test data: every value is erased (0xFF) or empty (0x00).",
+         "文件错误。\r\n% 中没有测试数据：所有数值均为已擦除（0xFF）或为空（0x00）。"},
+        {"wrong size", "short.ted", false,
+         [](const auto& f) { test::WriteBytes(f, std::vector<uint8_t>(31, 1)); },
+         "file version error.\r\n%: 31 bytes: a test data file has 32.",
+         "文件版本错误。\r\n%：31 字节，测试数据文件应为 32 字节。"},
+        {"missing", "gone.ted", false, [](const auto&) {}, "file error.\r\n%: no such file.",
+         "文件错误。\r\n%：文件不存在。"},
+        {"folder", "dir.ted", false, [](const auto& f) { std::filesystem::create_directory(f); },
+         "file error.\r\n% is a folder, not a file.", "文件错误。\r\n% 是文件夹，不是文件。"},
+        {"save over a data file", "site.dat", true,
+         [](const auto& f) { test::WritePlug(f, test::SamplePlug()); },
+         "file version error.\r\n%: 2019 bytes: a test data file has 32.",
+         "文件版本错误。\r\n%：2019 字节，测试数据文件应为 32 字节。"},
+        {"save into a missing folder", "none/x.ted", true, [](const auto&) {},
+         "file error.\r\n%: no such file.", "文件错误。\r\n%：文件不存在。"},
+    };
+    for (const auto& c : cases)
+        for (const int language : {kEnglish, kChinese}) {
+            SCOPED_TRACE(c.name);
+            test::TestApp app;
+            app.ctx.lang.LanguageIndex = language;
+            const auto file = app.root.path() / c.file;
+            c.make(file);
+            const auto before = test::FileBytes(file);
+            TestItems items{};
+            items[0] = 77;
+            if (c.save) {
+                app.prompter.fileNames.push_back(file.string());
+                EXPECT_FALSE(SaveTestDataFile(app.ctx, items));
+            } else {
+                app.prompter.openNames.push_back(file.string());
+                EXPECT_FALSE(LoadTestDataFile(app.ctx, items));
+            }
+            EXPECT_EQ(items[0], 77);
+            EXPECT_EQ(test::FileBytes(file), before);
+            std::string expected = language == kEnglish ? c.english : c.chinese;
+            expected.replace(expected.find('%'), 1, file.string());
+            ASSERT_FALSE(app.prompter.shown.empty());
+            EXPECT_EQ(app.prompter.shown.back(), expected);
+        }
 }
 
 // The calibration belongs to the document only when it came from a read into it, from
