@@ -5,7 +5,10 @@
 
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QRegularExpression>
+#include <QSpacerItem>
 
 namespace orvik {
 namespace {
@@ -63,6 +66,23 @@ void captionButtons(QMessageBox& box, const LanguageState& lang, const MessageTe
     }
 }
 
+// Beside the title, a title bar holds the window's icon and its buttons.
+constexpr int kTitleBarRoom = 160;
+
+// A window manager elides a title wider than its window ("Fre..."): the box is made wide
+// enough for the whole title, measured in the bold font title bars use. A message box fixes
+// its size from its layout's minimum when shown, so the width goes in as a spacer.
+void roomForTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    QFont font = box.font();
+    font.setBold(true);
+    const int needed = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + kTitleBarRoom;
+    grid->addItem(new QSpacerItem(needed, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 // "Data File (*.dat)" saves as .dat when the user types a bare name.
 QString defaultSuffix(const QString& filter) {
     const auto match = QRegularExpression(R"(\(\*\.(\w+))").match(filter);
@@ -86,6 +106,7 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, Icon icon, 
     box->setEscapeButton(set.escape);
     if (lang && msg)
         captionButtons(*box, *lang, *msg);
+    roomForTitle(*box);
     return box;
 }
 
