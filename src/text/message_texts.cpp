@@ -43,6 +43,7 @@ void LoadMessageTable(MessageTexts& t) {
     t.Yes = {"", "&Yes", "是(&Y)"};
     t.No = {"", "&No", "否(&N)"};
     t.Retry = {"", "&Retry", "重试(&R)"};
+    t.TryAgain = {"", "Try Again", "重试"};
     t.Warning = {"", "Warning", "警告"};
     t.InvalidData = {"", "Invalid Data", "无效数据"};
     t.Close = {"", "&Close", "关闭(&C)"};

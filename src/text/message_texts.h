@@ -40,6 +40,7 @@ struct MessageTexts {
     TextTable Yes;
     TextTable No;
     TextTable Retry;
+    TextTable TryAgain;
     TextTable Warning;
     TextTable InvalidData;
     TextTable Close, Help; // every editor's two buttons

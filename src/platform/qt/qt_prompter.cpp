@@ -45,6 +45,7 @@ ButtonSet buttonSet(Buttons buttons) {
         return {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes,
                 QMessageBox::Cancel};
     case Buttons::RetryCancel:
+    case Buttons::TryAgainCancel:
         return {QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry, QMessageBox::Cancel};
     case Buttons::Ok:
         break;
@@ -52,13 +53,14 @@ ButtonSet buttonSet(Buttons buttons) {
     return {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok};
 }
 
-void captionButtons(QMessageBox& box, const LanguageState& lang, const MessageTexts& msg) {
+void captionButtons(QMessageBox& box, Buttons buttons, const LanguageState& lang,
+                    const MessageTexts& msg) {
     const std::pair<QMessageBox::StandardButton, const TextTable*> captions[] = {
         {QMessageBox::Ok, &msg.Ok},
         {QMessageBox::Cancel, &msg.Cancel},
         {QMessageBox::Yes, &msg.Yes},
         {QMessageBox::No, &msg.No},
-        {QMessageBox::Retry, &msg.Retry}};
+        {QMessageBox::Retry, buttons == Buttons::TryAgainCancel ? &msg.TryAgain : &msg.Retry}};
     for (const auto& [which, table] : captions) {
         QAbstractButton* button = box.button(which);
         if (button && !Tr(lang, *table).empty())
@@ -105,7 +107,7 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, Icon icon, 
     box->setDefaultButton(set.enter);
     box->setEscapeButton(set.escape);
     if (lang && msg)
-        captionButtons(*box, *lang, *msg);
+        captionButtons(*box, buttons, *lang, *msg);
     roomForTitle(*box);
     return box;
 }

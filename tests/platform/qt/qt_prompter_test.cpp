@@ -77,6 +77,18 @@ INSTANTIATE_TEST_SUITE_P(
                 kChinese,
                 {{SB::Retry, "重试(&R)"}, {SB::Cancel, "取消(&C)"}},
                 SB::Retry,
+                SB::Cancel},
+        BoxCase{"TryAgainCancelEnglish",
+                Buttons::TryAgainCancel,
+                kEnglish,
+                {{SB::Retry, "Try Again"}, {SB::Cancel, "&Cancel"}},
+                SB::Retry,
+                SB::Cancel},
+        BoxCase{"TryAgainCancelChinese",
+                Buttons::TryAgainCancel,
+                kChinese,
+                {{SB::Retry, "重试"}, {SB::Cancel, "取消(&C)"}},
+                SB::Retry,
                 SB::Cancel}),
     [](const auto& p) { return std::string(p.param.name); });
 
