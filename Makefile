@@ -9,7 +9,7 @@ PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev libgtest-dev l
             poppler-utils
 PREFIX ?= /usr/local
 
-.PHONY: deps configure build test test-sanitize fuzz run bench clean install package
+.PHONY: deps configure build test test-sanitize fuzz fuzz-long run bench clean install package
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
@@ -48,16 +48,24 @@ fuzz: deps
 	cmake --build $(FUZZ_BUILD) --target orvik_fuzz
 	$(FUZZ_BUILD)/bin/make_fuzz_seeds $(FUZZ_BUILD)/seeds
 	@mkdir -p $(FUZZ_BUILD)/crashes
+	@echo "$(FUZZ_SECONDS) s per target, $$(date -u +%Y-%m-%dT%H:%MZ)" >$(FUZZ_BUILD)/summary.txt
 	@for t in $(FUZZ_TARGETS); do \
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$t; \
 	  if $(SANITIZER_ENV) $(FUZZ_BUILD)/bin/$${t}_fuzz -max_total_time=$(FUZZ_SECONDS) \
 	      -timeout=10 -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/crashes/$$t- \
 	      $(FUZZ_BUILD)/corpus/$$t $(FUZZ_BUILD)/seeds/$$t >$(FUZZ_BUILD)/$$t.log 2>&1; then \
-	    echo "$$t: $$(grep -E '^stat::number_of_executed_units' $(FUZZ_BUILD)/$$t.log)"; \
+	    echo "$$t: $$(grep -E '^stat::number_of_executed_units' $(FUZZ_BUILD)/$$t.log)" \
+	      | tee -a $(FUZZ_BUILD)/summary.txt; \
 	  else \
 	    tail -60 $(FUZZ_BUILD)/$$t.log; exit 1; \
 	  fi; \
 	done
+
+# The same targets for longer, before a release: FUZZ_LONG_SECONDS each (30 minutes unless
+# given); $(FUZZ_BUILD)/summary.txt keeps the inputs each target tried.
+FUZZ_LONG_SECONDS ?= 1800
+fuzz-long:
+	$(MAKE) fuzz FUZZ_SECONDS=$(FUZZ_LONG_SECONDS)
 
 # With a display: the program on the virtual radio, whose memory lives in build/demo.
 # Without one: the same job headless through orvik-cli and orvik-radiosim.

@@ -51,6 +51,7 @@ Answer CliPrompter::message(const std::string& text, Icon, Buttons buttons, cons
         terminal_.print(shown);
         return Answer::Cancel;
     case Buttons::RetryCancel:
+    case Buttons::TryAgainCancel:
         // --retries says how often a lost connection is tried again.
         terminal_.print(shown);
         if (retriesLeft_ <= 0)

@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "app/texts.h"
+#include "cli/escaped_text.h"
 #include "exchange/channel_csv_file.h"
 #include "exchange/channel_csv_import.h"
 #include "exchange/csv_frequency.h"
@@ -17,7 +18,7 @@ namespace orvik {
 namespace {
 
 void say(std::FILE* to, const std::string& line) {
-    std::fputs((line + "\n").c_str(), to);
+    std::fputs((EscapeControls(line) + "\n").c_str(), to);
     std::fflush(to);
 }
 
@@ -52,10 +53,11 @@ int ImportCsvCommand(AppContext& ctx, const CliOptions& opts) {
     if (!OpenDocument(ctx, opts.file))
         return 1;
     const std::string target = opts.output.empty() ? opts.file : opts.output;
-    const auto text = ReadChannelsCsvFile(opts.otherFile);
+    std::error_code unread;
+    const auto text = ReadChannelsCsvFile(opts.otherFile, &unread);
     if (!text) {
-        say(stderr, FillIn(ctx.tr(ctx.texts.csv.CannotRead), {opts.otherFile}) + " " + target +
-                        " is not written.");
+        say(stderr,
+            CsvReadFailureText(ctx, opts.otherFile, unread) + " " + target + " is not written.");
         return 1;
     }
     const CsvImportResult result = ImportChannelsCsv(ctx, *text, opts.replaceAll);

@@ -3,11 +3,15 @@
 #include "codeplug/fixed_text.h"
 #include "platform/file_io.h"
 #include "platform/int16_file.h"
+#include "platform/sibling_file.h"
 
 #include <algorithm>
 
 namespace orvik {
 namespace {
+
+// Items 0..13 go to the radio; 14 and 15 lie beyond its 16 data bytes and stay 0.
+constexpr std::size_t kRadioTestItems = 14;
 
 bool isWide(std::size_t item) {
     return item == 3 || item == 8;
@@ -57,8 +61,7 @@ bool IsTestDataReply(std::span<const uint8_t> frame) {
 TestItems DecodeTestBlock(std::span<const uint8_t> frame) {
     TestItems items{};
     std::size_t k = 4;
-    // Items 14 and 15 lie beyond the 16 data bytes and stay 0.
-    for (std::size_t i = 0; i < 14; ++i) {
+    for (std::size_t i = 0; i < kRadioTestItems; ++i) {
         if (isWide(i)) {
             const int high = (frame[k] & 0x80) ? 0 : frame[k];
             items[i] = static_cast<int16_t>(high * 256 + frame[k + 1]);
@@ -73,7 +76,7 @@ TestItems DecodeTestBlock(std::span<const uint8_t> frame) {
 std::array<uint8_t, 16> PackTestBlock(const TestItems& items) {
     std::array<uint8_t, 16> block{};
     std::size_t k = 0;
-    for (std::size_t i = 0; i < 14; ++i) {
+    for (std::size_t i = 0; i < kRadioTestItems; ++i) {
         // int16_t never exceeds 0x7FFF: only negatives need a limit on the wide items.
         if (isWide(i)) {
             const int v = std::max<int>(items[i], 0);
@@ -87,11 +90,7 @@ std::array<uint8_t, 16> PackTestBlock(const TestItems& items) {
 }
 
 std::filesystem::path TedPath(const std::filesystem::path& dataFile) {
-    const std::string name = dataFile.filename().string();
-    const auto dot = name.rfind('.');
-    // "x.dat" and even a bare ".dat" lose their extension; "x" keeps its whole name.
-    const std::string base = dot == std::string::npos ? name : name.substr(0, dot);
-    return dataFile.parent_path() / (base + ".ted");
+    return SiblingFile(dataFile, "ted");
 }
 
 TedRead ReadTedFile(const std::filesystem::path& file, TestItems& items) {
@@ -100,6 +99,13 @@ TedRead ReadTedFile(const std::filesystem::path& file, TestItems& items) {
         return TedRead::Unreadable;
     if (bytes->size() != kTedFileSize)
         return TedRead::WrongSize;
+    // The items a radio takes; the file's last bytes are padding.
+    const auto used = std::span(*bytes).first(2 * kRadioTestItems);
+    const auto all = [&](uint8_t b) {
+        return std::all_of(used.begin(), used.end(), [b](uint8_t x) { return x == b; });
+    };
+    if (all(0xFF) || all(0x00))
+        return TedRead::Blank;
     DecodeInt16s(*bytes, items);
     return TedRead::Ok;
 }

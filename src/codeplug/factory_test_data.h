@@ -56,8 +56,10 @@ std::array<uint8_t, 16> PackTestBlock(const TestItems& items);
 // abc.dat goes with abc.ted: the file name's extension is replaced, or .ted appended.
 std::filesystem::path TedPath(const std::filesystem::path& dataFile);
 
-enum class TedRead { Ok, Unreadable, WrongSize };
-// Only a file of exactly 32 bytes is test data; `items` is untouched otherwise.
+enum class TedRead { Ok, Unreadable, WrongSize, Blank };
+// Only a file of exactly 32 bytes is test data; `items` is untouched otherwise. A file whose
+// items are all 0xFF bytes (an erased block) or all 0x00 is Blank: it holds no calibration,
+// and taken as one it would zero the radio's.
 TedRead ReadTedFile(const std::filesystem::path& file, TestItems& items);
 // The file content; the data file's save writes it together with the others.
 std::vector<uint8_t> TedFileBytes(const TestItems& items);

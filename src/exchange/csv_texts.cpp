@@ -49,10 +49,8 @@ void LoadCsvTexts(CsvTexts& t) {
                   "已导入信道：%1。已拒绝的行：%2。"};
     // A spreadsheet may have saved the channels as .txt: any file can be chosen.
     t.FileFilter = {"", "CSV File (*.csv);;All Files (*)", "CSV 文件 (*.csv);;所有文件 (*)"};
-    t.CannotRead = {"",
-                    "%1 cannot be read: there is no such file, it is not a file, or it is "
-                    "larger than 4 MiB.",
-                    "无法读取 %1：文件不存在、不是文件或大于 4 MiB。"};
+    t.TooLarge = {"", "%1 cannot be read: it is larger than 4 MiB, far more than any channel file.",
+                  "无法读取 %1：文件大于 4 MiB，远超任何信道文件。"};
     t.CannotWrite = {"", "%1 could not be written: %2.", "无法写入 %1：%2。"};
     t.Exported = {"", "%1 channels written to %2.", "已将 %1 个信道写入 %2。"};
     t.NothingImported = {"", "No channel could be imported; the document is unchanged.",

@@ -20,7 +20,7 @@ struct CsvTexts {
     TextTable Imported; // %1 channels imported, %2 rows rejected
     // The File menu's import and export.
     TextTable FileFilter;
-    TextTable CannotRead;      // %1 file
+    TextTable TooLarge;        // %1 file
     TextTable CannotWrite;     // %1 file, %2 reason
     TextTable Exported;        // %1 channel count, %2 file
     TextTable NothingImported; // the document is as it was

@@ -5,7 +5,9 @@
 #include "files/file_cause.h"
 #include "files/file_scope.h"
 #include "files/versions.h"
+#include "platform/file_commit.h"
 #include "platform/file_io.h"
+#include "platform/sibling_file.h"
 #include "text/fill_in.h"
 #include "text/message_texts.h"
 
@@ -27,31 +29,41 @@ struct LoadedFile {
     CodePlug plug;
     CompanionSettings companion;
     std::filesystem::path path;
+    bool companionMissing = false;
 };
 
 CompanionSettings readCompanion(const std::filesystem::path& dataFile) {
-    const auto bytes = ReadFileBytes(CompanionPath(dataFile), kCompanionFileSize);
+    const auto bytes =
+        ReadFileBytes(SettledFile(dataFile, CompanionPath(dataFile)), kCompanionFileSize);
     if (!bytes || bytes->size() != kCompanionFileSize)
         return {};
     return DeserializeCompanion(std::span<const uint8_t, kCompanionFileSize>(bytes->data(), 6));
 }
 
+bool companionMissing(const std::filesystem::path& dataFile) {
+    std::error_code ec;
+    const auto companion = SettledFile(dataFile, CompanionPath(dataFile));
+    return !std::filesystem::exists(companion, ec) && !ec;
+}
+
 // The file is read and checked aside, so a refused file never touches the document.
+// A save that died half-way is read as it would have ended (see file_commit.h).
 std::variant<LoadedFile, LoadFailure> readDataFile(const std::filesystem::path& path) {
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec))
+    const auto settled = SettledFile(path, path);
+    if (!std::filesystem::exists(settled, ec))
         return LoadFailure{LoadError::Missing};
-    const auto bytes = ReadFileBytes(path, kCodePlugFileSize);
+    const auto bytes = ReadFileBytes(settled, kCodePlugFileSize);
     if (!bytes)
         return LoadFailure{LoadError::Unreadable};
     if (bytes->size() != kCodePlugFileSize) {
         // The read stops one byte past the size; the file may be far longer.
-        const auto size = std::filesystem::file_size(path, ec);
+        const auto size = std::filesystem::file_size(settled, ec);
         return LoadFailure{LoadError::WrongSize, ec ? bytes->size() : size};
     }
     LoadedFile f{DeserializeCodePlug(
                      std::span<const uint8_t, kCodePlugFileSize>(bytes->data(), kCodePlugFileSize)),
-                 readCompanion(path), path};
+                 readCompanion(path), path, companionMissing(path)};
     if (CodePlugDefect(f.plug))
         return LoadFailure{LoadError::Corrupt};
     return f;
@@ -92,7 +104,8 @@ void finishLoad(const FileScope& ctx, const LoadedFile& f) {
     // Test data left over from another document must never reach this one's radio.
     auto& factory = ctx.doc.factory;
     TestItems items{};
-    if (factory.TestModeEnabled && ReadTedFile(TedPath(f.path), items) == TedRead::Ok) {
+    if (factory.TestModeEnabled &&
+        ReadTedFile(SettledFile(f.path, TedPath(f.path)), items) == TedRead::Ok) {
         factory.SavedTestData = items;
         factory.SavedTestDataValid = true;
         TakeTestData(factory, items);
@@ -175,9 +188,7 @@ std::optional<SaveFailure> writeFiles(const FileScope& ctx, const Document& doc,
 } // namespace
 
 std::filesystem::path CompanionPath(const std::filesystem::path& dataFile) {
-    std::string s = dataFile.string();
-    s.replace(s.size() >= 3 ? s.size() - 3 : 0, 3, "NVD");
-    return s;
+    return SiblingFile(dataFile, "NVD");
 }
 
 std::string WriteDataFilePair(const CodePlug& plug, const CompanionSettings& companion,
@@ -215,6 +226,14 @@ bool OpenDocument(const FileScope& ctx, const std::filesystem::path& path,
     if (show)
         show();
     ctx.model.QuietRangeCheck = 0;
+    // The document opens all the same: a missing companion is not an error, but the settings
+    // it would have held are not the file's own.
+    if (f.companionMissing)
+        ctx.services.prompter.message(
+            ctx.tr(ctx.msg.FileError) + "\r\n" +
+                FillIn(ctx.tr(ctx.msg.FileCompanionMissing),
+                       {path.string(), CompanionPath(path).filename().string()}),
+            Icon::Warning, Buttons::Ok);
     return true;
 }
 

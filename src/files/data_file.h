@@ -11,7 +11,8 @@ namespace orvik {
 
 struct FileScope;
 
-// radio.dat goes with radio.NVD: the last three characters of the path are replaced.
+// radio.dat goes with radio.NVD beside it: the file name's extension is replaced, or .NVD
+// appended to a name without one.
 std::filesystem::path CompanionPath(const std::filesystem::path& dataFile);
 
 // Opens a data file with every check. On success the document is the file's, the

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/file_io.h"
+
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -11,9 +13,5 @@ struct FileScope;
 // The second line under "file error." or "file version error.": the path and, in plain
 // words of the current language, why the file could not be used.
 std::string FileCause(const FileScope& ctx, const std::filesystem::path& path, std::error_code why);
-
-// Why `path` cannot be read as a file, for a read that found nothing: missing, a folder,
-// something that is no file, or no permission.
-std::error_code ReadFailure(const std::filesystem::path& path);
 
 } // namespace orvik

@@ -6,39 +6,42 @@
 #include "text/language_text.h"
 #include "text/message_texts.h"
 
+#include <algorithm>
 #include <charconv>
-#include <optional>
 
 namespace orvik {
 namespace {
 
-std::optional<int> positiveCount(const std::string& text) {
-    int n = 0;
+// The count the file states; one that is no number, or below one, is zero.
+long long statedCount(const ini::Sections& file, const char* key) {
+    const auto text = ini::Value(file, "Version", key);
+    long long n = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
     if (text.empty() || ec != std::errc{} || end != text.data() + text.size() || n < 1)
-        return std::nullopt;
+        return 0;
     return n;
 }
 
-// Values are read into a 512-character buffer; the last character is the terminator.
-std::string readValue(const std::filesystem::path& file, const char* section,
-                      const std::string& key) {
-    return ini::Read(file, section, key, ini::kDefaultBuffer);
+// Never more entries than the section holds keys, so a huge count costs nothing.
+int entriesTaken(const ini::Sections& file, long long stated, const char* section) {
+    return static_cast<int>(std::min(stated, static_cast<long long>(ini::KeyCount(file, section))));
 }
 
 } // namespace
 
 VersionInfo LoadVersionInfo(const std::filesystem::path& versionIni) {
     VersionInfo info;
-    info.CurrentVersion = readValue(versionIni, "Version", "CurrentVersion");
-    const auto soft = positiveCount(readValue(versionIni, "Version", "SoftVersionCount"));
-    const auto firm = positiveCount(readValue(versionIni, "Version", "FirmVersionCount"));
-    if (!soft || !firm)
+    // Values are read into a 512-character buffer; the last character is the terminator.
+    const auto file = ini::Load(versionIni);
+    info.CurrentVersion = ini::Value(file, "Version", "CurrentVersion");
+    const auto soft = statedCount(file, "SoftVersionCount");
+    const auto firm = statedCount(file, "FirmVersionCount");
+    if (soft == 0 || firm == 0)
         return info;
-    for (int i = 0; i < *soft; ++i)
-        info.SoftVersions.push_back(readValue(versionIni, "Soft", "Version" + std::to_string(i)));
-    for (int j = 0; j < *firm; ++j) {
-        const auto pair = readValue(versionIni, "Firm", "Firm" + std::to_string(j));
+    for (int i = 0, n = entriesTaken(file, soft, "Soft"); i < n; ++i)
+        info.SoftVersions.push_back(ini::Value(file, "Soft", "Version" + std::to_string(i)));
+    for (int j = 0, n = entriesTaken(file, firm, "Firm"); j < n; ++j) {
+        const auto pair = ini::Value(file, "Firm", "Firm" + std::to_string(j));
         info.VersionPairs.push_back(
             {pair.substr(0, 4), pair.size() >= 4 ? pair.substr(pair.size() - 4) : pair});
     }

@@ -575,7 +575,7 @@ void TransferEngine::passwordReply(std::span<const uint8_t> frame) {
     if (PasswordMatches(frame, link.EnteredPassword))
         return restart();
     // Trying again runs the transfer from its start, so the radio asks for the password anew.
-    if (ctx_.services.prompter.message("PassWord Failure!", Icon::None, Buttons::RetryCancel) ==
+    if (ctx_.services.prompter.message("PassWord Failure!", Icon::None, Buttons::TryAgainCancel) ==
         Answer::Retry)
         return restart();
     end(false);

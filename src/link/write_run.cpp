@@ -19,6 +19,7 @@ void WriteRun::start(const WritePlan& plan, std::function<void(const WriteOutcom
         return;
     plan_ = plan;
     outcome_ = {};
+    cancelling_ = false;
     done_ = std::move(done);
     // A write the engine will refuse for want of channels needs no backup.
     if (!plan_.backup || ctx_.doc.working.ChannelCount <= 0)
@@ -33,7 +34,16 @@ void WriteRun::startWrite() {
     engine_.startWrite(plan_.plain(), !plan_.confirmed);
 }
 
+void WriteRun::cancel() {
+    if (!running())
+        return;
+    cancelling_ = true;
+    engine_.cancel();
+}
+
 void WriteRun::transferFinished(bool success) {
+    if (!success && engine_.lastEnd() == TransferEnd::Cancelled)
+        outcome_.cancelled = true;
     switch (step_) {
     case Step::Idle:
         return;
@@ -48,22 +58,27 @@ void WriteRun::transferFinished(bool success) {
         outcome_.backupFile = saved.file;
         step_ = Step::Write; // busy between the two transfers
         return defer_([this] {
-            if (engine_.busy())
+            outcome_.cancelled = cancelling_;
+            if (engine_.busy() || cancelling_)
                 return finish(WriteOutcome::Failed::Write);
             startWrite();
         });
     }
     case Step::Write:
         outcome_.testBlock = engine_.lastTestBlock();
-        if (!success)
+        if (!success) {
+            outcome_.radioChanged = engine_.lastWriteIncomplete();
             return finish(WriteOutcome::Failed::Write);
+        }
         if (!plan_.verify)
             return finish();
         // The identity echo and the reset setting are in the image as they went out.
         sent_ = ctx_.link.image;
         step_ = Step::VerifyRead;
         return defer_([this] {
-            if (engine_.busy()) // another command took the port in between
+            outcome_.cancelled = cancelling_;
+            // Another command took the port in between, or the run was stopped.
+            if (engine_.busy() || cancelling_)
                 return finish(WriteOutcome::Failed::VerifyRead);
             engine_.startImageRead();
         });
@@ -90,14 +105,23 @@ std::optional<RunReport> WriteRunReport(const LinkScope& ctx, const WritePlan& p
     RunReport r;
     switch (outcome.failed) {
     case Failed::BackupRead:
-        return RunReport{ctx.tr(t.BackupReadFailed), Icon::Warning};
+        return RunReport{ctx.tr(outcome.cancelled ? t.CancelledBeforeWrite : t.BackupReadFailed),
+                         Icon::Warning};
     case Failed::BackupSave:
         return RunReport{ctx.tr(t.BackupSaveFailed) + "\n" + outcome.backupFailure, Icon::Warning};
-    case Failed::Write:
-        // The engine has said why; the backup must not go unmentioned.
-        if (outcome.backupFile.empty())
+    case Failed::Write: {
+        // The engine has said why, unless the run stopped before the write began; the backup
+        // must not go unmentioned.
+        std::string text = outcome.cancelled && !outcome.radioChanged
+                               ? ctx.tr(t.CancelledBeforeWrite)
+                               : std::string{};
+        if (!outcome.backupFile.empty())
+            text += (text.empty() ? "" : "\n\n") + ctx.tr(t.BackupKept) + "\n" +
+                    outcome.backupFile.string();
+        if (text.empty())
             return std::nullopt;
-        return RunReport{ctx.tr(t.BackupKept) + "\n" + outcome.backupFile.string(), Icon::Warning};
+        return RunReport{text, Icon::Warning};
+    }
     case Failed::Nothing:
     case Failed::VerifyRead:
         break;
@@ -112,7 +136,7 @@ std::optional<RunReport> WriteRunReport(const LinkScope& ctx, const WritePlan& p
     if (!outcome.backupFile.empty())
         paragraph(ctx.tr(t.BackupKept) + "\n" + outcome.backupFile.string());
     if (outcome.failed == Failed::VerifyRead) {
-        paragraph(ctx.tr(t.VerifyReadFailed));
+        paragraph(ctx.tr(outcome.cancelled ? t.VerifyCancelled : t.VerifyReadFailed));
         r.icon = Icon::Warning;
     } else if (outcome.verified && outcome.findings.matches()) {
         paragraph(ctx.tr(t.VerifyMatched));

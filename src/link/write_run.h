@@ -31,7 +31,9 @@ struct WriteOutcome {
     Failed failed = Failed::Nothing;
     std::filesystem::path backupFile;
     std::string backupFailure;
-    bool verified = false; // the read back ran and `findings` hold its comparison
+    bool cancelled = false;    // the step that failed was stopped on request
+    bool radioChanged = false; // a write that failed had sent something the radio keeps
+    bool verified = false;     // the read back ran and `findings` hold its comparison
     VerifyFindings findings;
     TestBlockResult testBlock = TestBlockResult::NotInTestMode;
     bool succeeded() const {
@@ -53,6 +55,9 @@ class WriteRun {
     void start(const WritePlan& plan, std::function<void(const WriteOutcome&)> done);
     // Every transfer's end, from the engine's finished hook.
     void transferFinished(bool success);
+    // Stops the run: the transfer running is cancelled (a write after the block in flight,
+    // with the leave command), and no further step starts. Does nothing when idle.
+    void cancel();
     enum class Step { Idle, BackupRead, Write, VerifyRead };
     Step step() const { return step_; }
     bool running() const { return step_ != Step::Idle; }
@@ -66,6 +71,7 @@ class WriteRun {
     Defer defer_;
     std::function<std::tm()> localNow_;
     Step step_ = Step::Idle;
+    bool cancelling_ = false;
     WritePlan plan_;
     WriteOutcome outcome_;
     RadioImage sent_{};

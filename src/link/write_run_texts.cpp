@@ -18,6 +18,12 @@ void LoadWriteRunTexts(WriteRunTexts& t) {
                           "Verify failed: the radio could not be read back. Check the cable, "
                           "then write again to verify.",
                           "校验失败：无法读回电台数据。请检查连接线，然后重新写入以校验。"};
+    t.CancelledBeforeWrite = {"",
+                              "Cancelled before the write began: nothing was written to "
+                              "the radio.",
+                              "已在写入开始前取消：未向对讲机写入任何数据。"};
+    t.VerifyCancelled = {"", "The verify was cancelled: the radio was not read back.",
+                         "校验已取消：未读回对讲机数据。"};
     t.BackupProgressCaption = {"", "Back up radio before write", "写入前备份对讲机数据"};
     t.VerifyProgressCaption = {"", "Verify data in radio", "校验对讲机中的数据"};
     t.ReplaceTestDataQuestion = {"", "Replace this radio's factory test data?",

@@ -13,6 +13,7 @@ struct WriteRunTexts {
     TextTable VerifyMatched;
     TextTable VerifyDiffers;
     TextTable VerifyReadFailed;
+    TextTable CancelledBeforeWrite, VerifyCancelled;
     TextTable BackupProgressCaption, VerifyProgressCaption;
     // The radio's factory test block in a write of test mode.
     TextTable ReplaceTestDataQuestion;

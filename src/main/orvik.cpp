@@ -45,6 +45,7 @@ std::optional<orvik::radiosim::Memory> radioMemory(const std::optional<std::stri
 } // namespace
 
 int main(int argc, char** argv) {
+    orvik::KeepFileSizeLimitAnError();
     // Before Qt starts: --help and --version must work where there is no display.
     std::vector<std::string> args(argv + 1, argv + argc);
     const auto parsed = orvik::ParseProgramArguments(args);

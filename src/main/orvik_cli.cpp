@@ -7,7 +7,9 @@
 #include "cli/cli_text.h"
 #include "cli/csv_commands.h"
 #include "cli/document_summary.h"
+#include "cli/escaped_text.h"
 #include "cli/qt/cli_print.h"
+#include "cli/qt/stop_signals.h"
 #include "cli/read_save.h"
 #include "cli/write_group_command.h"
 #include "files/data_file.h"
@@ -18,6 +20,7 @@
 #include "link/qt/qt_serial_port.h"
 #include "link/transfer_engine.h"
 #include "link/write_run.h"
+#include "platform/file_io.h"
 #include "platform/local_time.h"
 #include "platform/qt/qt_release_launcher.h"
 #include "platform/qt/system_date.h"
@@ -41,8 +44,9 @@ namespace {
 
 enum ExitStatus { kSuccess = 0, kFailed = 1, kUsage = 2 };
 
+// Every line goes out through here; what files and radios hold is shown, never obeyed.
 void print(const std::string& text) {
-    std::fputs(text.c_str(), stdout);
+    std::fputs(orvik::EscapeControls(text).c_str(), stdout);
     if (text.empty() || text.back() != '\n')
         std::fputc('\n', stdout);
     std::fflush(stdout);
@@ -109,6 +113,7 @@ std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv, bool g
 } // namespace
 
 int main(int argc, char** argv) {
+    orvik::KeepFileSizeLimitAnError();
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)
         args.emplace_back(argv[i]);
@@ -130,6 +135,22 @@ int main(int argc, char** argv) {
     const auto application =
         makeApplication(argc, argv, opts.command == orvik::CliOptions::Command::Print);
     QCoreApplication& app = *application;
+    const bool lookOnly = opts.command == orvik::CliOptions::Command::Show ||
+                          opts.command == orvik::CliOptions::Command::Print ||
+                          opts.command == orvik::CliOptions::Command::Diff ||
+                          opts.command == orvik::CliOptions::Command::ExportCsv ||
+                          opts.command == orvik::CliOptions::Command::ImportCsv ||
+                          opts.command == orvik::CliOptions::Command::Stock;
+    // A signal stops a transfer as the desktop's Cancel does, once the event loop runs; the
+    // handlers come first, so that no signal finds a transfer command without them. Commands
+    // without a transfer keep the default handlers.
+    std::function<void()> cancelTransfer;
+    std::optional<orvik::StopSignals> stop;
+    if (!lookOnly)
+        stop.emplace([&](int) {
+            if (cancelTransfer)
+                cancelTransfer();
+        });
 
     QCoreApplication::setApplicationName(QStringLiteral("Orvik"));
     QCoreApplication::setOrganizationName(QStringLiteral("Orvik"));
@@ -206,6 +227,14 @@ int main(int argc, char** argv) {
         orvik::LocalTimeNow);
     run = &writeRun;
 
+    cancelTransfer = [&] { writeRun.running() ? writeRun.cancel() : engine.cancel(); };
+    const auto stopped = [&](int status) {
+        if (!stop || !stop->received())
+            return status;
+        print(orvik::StoppedBySignalText(ctx.lang, stop->received()));
+        return stop->exitStatus(status);
+    };
+
     // What writing the file would send, for the radio's channel area to be compared with.
     orvik::RadioImage sent{};
     switch (opts.command) {
@@ -219,10 +248,10 @@ int main(int argc, char** argv) {
             return kFailed;
         engine.setTestBlockPolicy(opts.testData ? orvik::TestBlockPolicy::Replace
                                                 : orvik::TestBlockPolicy::Keep);
-        return Write(ctx, writeRun, opts, [&] {
+        return stopped(Write(ctx, writeRun, opts, [&] {
             if (!outcome)
                 app.exec();
-        });
+        }));
     case orvik::CliOptions::Command::WriteGroup: {
         if (!orvik::OpenDocument(ctx, opts.file))
             return kFailed;
@@ -288,12 +317,12 @@ int main(int argc, char** argv) {
             print(ok ? "Verify: the radio holds " + opts.file + "."
                      : "Verify failed: the radio does not hold " + opts.file + ".");
         }
-    } else if (ok && opts.command == orvik::CliOptions::Command::Read) {
+    } else if (ok && opts.command == orvik::CliOptions::Command::Read && !stop->received()) {
         const auto saved = orvik::SaveReadDocument(ctx, opts.file);
         ok = saved.saved;
         for (const auto& line : ok ? prompter.takeHeldBack() : saved.lines)
             print(line);
     }
     orvik::ShutDown(ctx);
-    return ok ? kSuccess : kFailed;
+    return stopped(ok ? kSuccess : kFailed);
 }

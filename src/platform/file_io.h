@@ -24,20 +24,30 @@ std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& f
 std::optional<std::string> ReadTextFile(const std::filesystem::path& file,
                                         std::size_t limit = kTextFileLimit);
 
+// Why `path` cannot be read as a file, for a read that found nothing: missing, a folder,
+// something that is no file, or no permission.
+std::error_code ReadFailure(const std::filesystem::path& path);
+
 struct FileWrite {
     std::filesystem::path file;
     std::span<const uint8_t> bytes;
 };
 
-// Writes each file to its own temporary beside it and syncs them all before the first is
-// moved into place, so any failure up to then leaves every target as it was and no
-// temporary behind. A target that is not a regular file, or is read-only, or lies in a
-// read-only folder is refused as the platform's tools would. The temporary's name is fixed
-// per target, so the leftover of a killed save is replaced by the next save of that file.
+// Writes each file to a temporary of its own beside it and syncs them all before the first
+// is moved into place, so any failure up to then leaves every target as it was and no
+// temporary behind. Files in one folder move together (see file_commit.h): after a crash
+// the next open finds all old or all new. Saves into one folder take turns, and success
+// means this save's bytes went into place. A target that is not a regular file, or is
+// read-only, or lies in a read-only folder is refused as the platform's tools would. A save
+// clears what killed saves of its files left behind.
 std::error_code WriteFilesTogether(std::span<const FileWrite> files);
 bool WriteFileWhole(const std::filesystem::path& file, std::span<const uint8_t> bytes);
 
-// Where a save of `file` keeps its content until it is moved into place.
-std::filesystem::path TemporaryFor(const std::filesystem::path& file);
+// Makes the folder's entries (a rename, a removal) durable.
+void SyncFolderOf(const std::filesystem::path& file);
+
+// A write past the file-size limit then fails with EFBIG, as a full disk fails, instead of
+// ending the process; for the programs' start.
+void KeepFileSizeLimitAnError();
 
 } // namespace orvik

@@ -26,6 +26,17 @@ bool sameText(std::string_view a, std::string_view b) {
            });
 }
 
+std::string lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// A settings file is rewritten only from its whole text; one far past any settings file's
+// size is left alone.
+constexpr std::size_t kRewriteLimit = 64u << 20;
+
 std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines;
     std::size_t start = 0;
@@ -70,33 +81,62 @@ std::string_view utf8Prefix(std::string_view s, std::size_t bytes) {
 
 } // namespace
 
-std::string Read(const std::filesystem::path& file, std::string_view section, std::string_view key,
-                 std::size_t buffer) {
+Sections Load(const std::filesystem::path& file) {
+    Sections ini;
     const auto text = ReadTextFile(file);
     if (!text)
-        return {};
-    bool inSection = false;
+        return ini;
+    std::map<std::string, std::string>* section = nullptr;
     for (const auto& line : splitLines(*text)) {
         if (auto name = sectionName(line)) {
-            inSection = sameText(*name, section);
+            section = &ini.values[lower(*name)];
             continue;
         }
-        if (!inSection)
+        if (!section)
             continue;
-        if (auto k = keyOf(line); k && sameText(*k, key)) {
+        if (auto k = keyOf(line)) {
             std::string_view value = trim(std::string_view(line).substr(line.find('=') + 1));
-            value = value.substr(0, value.find('\0'));
-            if (buffer > 0 && value.size() > buffer - 1)
-                value = utf8Prefix(value, buffer - 1);
-            return std::string(value);
+            section->emplace(lower(*k), std::string(value.substr(0, value.find('\0'))));
         }
     }
-    return {};
+    return ini;
+}
+
+std::string Value(const Sections& ini, std::string_view section, std::string_view key,
+                  std::size_t buffer) {
+    const auto s = ini.values.find(lower(section));
+    if (s == ini.values.end())
+        return {};
+    const auto k = s->second.find(lower(key));
+    if (k == s->second.end())
+        return {};
+    std::string_view value = k->second;
+    if (buffer > 0 && value.size() > buffer - 1)
+        value = utf8Prefix(value, buffer - 1);
+    return std::string(value);
+}
+
+std::size_t KeyCount(const Sections& ini, std::string_view section) {
+    const auto s = ini.values.find(lower(section));
+    return s == ini.values.end() ? 0 : s->second.size();
+}
+
+std::string Read(const std::filesystem::path& file, std::string_view section, std::string_view key,
+                 std::size_t buffer) {
+    return Value(Load(file), section, key, buffer);
 }
 
 bool Write(const std::filesystem::path& file, std::string_view section, std::string_view key,
            std::string_view value) {
-    auto lines = splitLines(ReadTextFile(file).value_or(std::string{}));
+    std::error_code ec;
+    std::string text;
+    if (std::filesystem::exists(file, ec) || ec) {
+        auto whole = ReadTextFile(file, kRewriteLimit);
+        if (!whole)
+            return false;
+        text = std::move(*whole);
+    }
+    auto lines = splitLines(text);
     const std::string entry = std::string(key) + "=" + std::string(value);
     std::optional<std::size_t> sectionStart, lastInSection;
     bool done = false;

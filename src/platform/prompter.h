@@ -7,7 +7,8 @@ namespace orvik {
 
 enum class Icon { None, Information, Warning, Question, Error };
 // YesNoDefaultNo: a question whose careless Enter must not do what it asks.
-enum class Buttons { Ok, OkCancel, YesNo, YesNoDefaultNo, YesNoCancel, RetryCancel };
+// TryAgainCancel answers Retry: its first button runs a whole step again, not the last part.
+enum class Buttons { Ok, OkCancel, YesNo, YesNoDefaultNo, YesNoCancel, RetryCancel, TryAgainCancel };
 enum class Answer { Ok, Cancel, Yes, No, Retry };
 
 // Every message box, question and file dialog the core needs. The program shows Qt

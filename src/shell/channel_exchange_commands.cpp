@@ -59,9 +59,10 @@ bool ImportChannels(AppContext& ctx, const ImportDialogs& dialogs) {
     const bool stock = file.has_value();
     if (!file && !(file = prompter.openFileName(ctx.tr(t.FileFilter), {})))
         return false;
-    auto text = ReadChannelsCsvFile(*file);
+    std::error_code why;
+    auto text = ReadChannelsCsvFile(*file, &why);
     if (!text) {
-        prompter.message(FillIn(ctx.tr(t.CannotRead), {*file}), Icon::Warning, Buttons::Ok);
+        prompter.message(CsvReadFailureText(ctx, *file, why), Icon::Warning, Buttons::Ok);
         return false;
     }
     // A plan longer than the radio is cut down to the rows the user picks. A file of the

@@ -12,6 +12,8 @@ struct TestDataTexts {
     TextTable Load;
     TextTable Save;
     TextTable FileFilter;
+    TextTable NoTestData;
+    TextTable WrongSize; // %1 file, %2 its size, %3 the size of test data
     std::array<const char*, 14> ItemLabels{};
 };
 

@@ -19,6 +19,8 @@ void LoadMessageTable(MessageTexts& t) {
     t.FileWrongSize = {"", "%1: %2 bytes: an Orvik data file has %3.",
                        "%1：%2 字节，Orvik 数据文件应为 %3 字节。"};
     t.FileDamaged = {"", "%1: the contents are damaged.", "%1：文件内容已损坏。"};
+    t.FileCompanionMissing = {"", "%1: the companion file %2 is missing; its settings open as 0.",
+                              "%1：配套文件 %2 不存在，其设置按 0 打开。"};
     t.FileCompanionIsItself = {"", "%1: its companion file would be the data file itself.",
                                "%1：其配套文件将与数据文件本身重名。"};
     t.CannotOpenPort = {"", "Cannot Open Communication Port.", "无法打开通信端口。"};
@@ -41,6 +43,7 @@ void LoadMessageTable(MessageTexts& t) {
     t.Yes = {"", "&Yes", "是(&Y)"};
     t.No = {"", "&No", "否(&N)"};
     t.Retry = {"", "&Retry", "重试(&R)"};
+    t.TryAgain = {"", "Try Again", "重试"};
     t.Warning = {"", "Warning", "警告"};
     t.InvalidData = {"", "Invalid Data", "无效数据"};
     t.Close = {"", "&Close", "关闭(&C)"};

@@ -21,6 +21,7 @@ struct MessageTexts {
     TextTable FileWrongSize;  // %2: the file's size, %3: the size of a data file
     TextTable FileDamaged;
     TextTable FileCompanionIsItself;
+    TextTable FileCompanionMissing; // %1 data file, %2 the companion's name
     TextTable CannotOpenPort;
     TextTable ReadConfirm;
     TextTable WriteConfirm;
@@ -39,6 +40,7 @@ struct MessageTexts {
     TextTable Yes;
     TextTable No;
     TextTable Retry;
+    TextTable TryAgain;
     TextTable Warning;
     TextTable InvalidData;
     TextTable Close, Help; // every editor's two buttons

@@ -3,6 +3,7 @@
 #include "codeplug/codeplug_layout.h"
 #include "codeplug/defaults.h"
 #include "codeplug/factory_test_data.h"
+#include "e2e/cli_radio_fixture.h"
 #include "files/data_file.h"
 #include "link/image_verify.h"
 #include "platform/file_io.h"
@@ -27,8 +28,6 @@
 namespace orvik {
 namespace {
 
-using radiosim::test::SimProcess;
-
 int occurrences(const std::string& text, const std::string& part) {
     int n = 0;
     for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
@@ -42,37 +41,11 @@ CodePlug fieldDocument() {
     return p;
 }
 
-// A private program folder, a radio on a pseudo-terminal and orvik-cli to talk to it.
-class CliRadio : public ::testing::Test {
+class CliRadio : public test::CliRadioFixture {
   protected:
-    test::TestApp app;
-    std::filesystem::path memoryFile = app.root.path() / "radio.mem";
-    std::unique_ptr<SimProcess> sim;
-    std::string device;
-
     void startRadio(std::vector<std::string> options = {},
                     const RadioImage& memory = test::RadioMemoryHolding(fieldDocument())) {
-        WriteFileWhole(memoryFile, memory);
-        options.insert(options.end(), {"--memory", memoryFile.string()});
-        sim = std::make_unique<SimProcess>(options);
-        const auto line = sim->firstLine();
-        ASSERT_TRUE(line) << "orvik-radiosim did not start";
-        device = *line;
-    }
-
-    test::ProcessResult cli(std::vector<std::string> args) {
-        args.insert(args.begin(), {"--app-dir", app.bin().string()});
-        return test::RunProgram(ORVIK_BIN_DIR "/orvik-cli", args);
-    }
-
-    RadioImage radioMemory() {
-        sim->terminate();
-        sim->exitStatus();
-        const auto bytes = test::FileBytes(memoryFile);
-        RadioImage m{};
-        if (bytes && bytes->size() == m.size())
-            std::copy(bytes->begin(), bytes->end(), m.begin());
-        return m;
+        CliRadioFixture::startRadio(std::move(options), memory);
     }
 
     CodePlug openedFile(const std::filesystem::path& file) {
@@ -80,8 +53,6 @@ class CliRadio : public ::testing::Test {
         EXPECT_TRUE(OpenDocument(reader.ctx, file));
         return reader.ctx.doc.working;
     }
-
-    std::filesystem::path path(const char* name) { return app.root.path() / name; }
 };
 
 TEST_F(CliRadio, ReadSavesWhatTheRadioHolds) {
@@ -350,6 +321,8 @@ TEST_F(CliRadio, DiffListsWhatDiffersAndSaysSoInItsStatus) {
     changed.MessageLine1.set("OTHER");
     test::WritePlug(path("a.dat"), fieldDocument());
     test::WritePlug(path("b.dat"), changed);
+    for (const char* companion : {"a.NVD", "b.NVD"})
+        test::WriteBytes(path(companion), std::vector<uint8_t>(6, 0));
     const auto a = path("a.dat").string();
     const auto b = path("b.dat").string();
     struct Case {

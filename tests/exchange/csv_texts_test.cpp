@@ -27,7 +27,7 @@ TEST(CsvTexts, BothLanguagesSayEveryTextWithTheSameValues) {
         &CsvTexts::BadCrossMode,      &CsvTexts::BadTone,      &CsvTexts::BadDcsCode,
         &CsvTexts::BadPolarity,       &CsvTexts::BadMode,      &CsvTexts::BadPower,
         &CsvTexts::BadSkip,           &CsvTexts::Imported,     &CsvTexts::FileFilter,
-        &CsvTexts::CannotRead,        &CsvTexts::CannotWrite,  &CsvTexts::Exported,
+        &CsvTexts::TooLarge,          &CsvTexts::CannotWrite,  &CsvTexts::Exported,
         &CsvTexts::NothingImported,   &CsvTexts::MoreRows,     &CsvTexts::NamesDropped,
         &CsvTexts::ImportTitle,       &CsvTexts::ImportFrom,   &CsvTexts::FromFile,
         &CsvTexts::PlanSummary,       &CsvTexts::PickTitle,    &CsvTexts::PickHint,

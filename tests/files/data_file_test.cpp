@@ -152,10 +152,17 @@ TEST_F(DataFile, SaveAsWhileUntitledAsksForAName) {
     EXPECT_TRUE(std::filesystem::exists(file("named.NVD")));
 }
 
-TEST(CompanionPath, ReplacesTheLastThreeCharacters) {
-    EXPECT_EQ(CompanionPath("/x/radio.dat"), "/x/radio.NVD");
-    EXPECT_EQ(CompanionPath("/x/radio.DAT"), "/x/radio.NVD");
-    EXPECT_EQ(CompanionPath("/x/radio.data"), "/x/radio.dNVD");
+// Stored pairs keep their names; any other name keeps its companion in its own folder.
+TEST(CompanionPath, ReplacesTheFileNamesExtension) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/x/radio.dat", "/x/radio.NVD"},  {"/x/radio.DAT", "/x/radio.NVD"},
+        {"radio.dat", "radio.NVD"},        {"/x/.dat", "/x/.NVD"},
+        {"/x/radio.data", "/x/radio.NVD"}, {"/x/radio.d", "/x/radio.NVD"},
+        {"sub/ab", "sub/ab.NVD"},          {"ab", "ab.NVD"},
+        {"/x.y/radio", "/x.y/radio.NVD"},  {"/x/site.v2.dat", "/x/site.v2.NVD"},
+    };
+    for (const auto& [data, companion] : cases)
+        EXPECT_EQ(CompanionPath(data), companion) << data;
 }
 
 } // namespace

@@ -79,5 +79,28 @@ TEST(FileCause, EveryFaultNamesThePathAndTheCauseInBothLanguages) {
         }
 }
 
+// A data file without its companion still opens, with the companion settings at 0, and the
+// user learns that they are not the file's own.
+TEST(FileCause, AMissingCompanionOpensAndSaysSo) {
+    const std::pair<int, const char*> cases[] = {
+        {kEnglish,
+         "file error.\r\n%: the companion file x.NVD is missing; its settings open as 0."},
+        {kChinese, "文件错误。\r\n%：配套文件 x.NVD 不存在，其设置按 0 打开。"},
+    };
+    for (const auto& [language, message] : cases) {
+        test::TestApp app;
+        app.ctx.lang.LanguageIndex = language;
+        const Path data = app.root.path() / "x.dat";
+        test::WritePlug(data, test::SamplePlug());
+        app.ctx.doc.workingCompanion = {1, 1, 1};
+        EXPECT_TRUE(OpenDocument(app.ctx, data));
+        EXPECT_EQ(app.ctx.doc.workingCompanion, CompanionSettings{});
+        EXPECT_EQ(app.ctx.doc.DocumentPath, data.string());
+        std::string expected = message;
+        expected.replace(expected.find('%'), 1, data.string());
+        EXPECT_EQ(app.prompter.shown, std::vector<std::string>{expected});
+    }
+}
+
 } // namespace
 } // namespace orvik

@@ -2,6 +2,7 @@
 // crash or a hang, and with the files on disk either as they were or wholly replaced.
 #include "files/data_file.h"
 #include "platform/file_io.h"
+#include "support/folder_names.h"
 #include "support/full_disk.h"
 #include "support/plug_files.h"
 #include "support/test_context.h"
@@ -22,13 +23,6 @@ using test::SamplePlug;
 using test::TestApp;
 using Path = std::filesystem::path;
 
-std::set<std::string> namesIn(const Path& folder) {
-    std::set<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(folder))
-        names.insert(e.path().filename().string());
-    return names;
-}
-
 void makeFifo(const Path& p) {
     ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0);
 }
@@ -47,6 +41,7 @@ TEST(FileFaults, RefusedSavesChangeNothingOnDisk) {
         std::function<void(const Path& folder)> spoil;
         const char* target;
         bool saved;
+        std::set<std::string> left = {"a.NVD", "a.dat"}; // after a save
     };
     const Case cases[] = {
         {"directory as the data file",
@@ -73,11 +68,17 @@ TEST(FileFaults, RefusedSavesChangeNothingOnDisk) {
          "a.dat", false},
         {"read-only folder", [](const Path& d) { ::chmod(d.c_str(), 0555); }, "a.dat", false},
         {"name whose companion is itself", [](const Path&) {}, "a.NVD", false},
-        {"companion name is the data file's", [](const Path&) {}, "NVD", false},
+        {"name without an extension",
+         [](const Path&) {},
+         "NVD",
+         true,
+         {"a.NVD", "a.dat", "NVD", "NVD.NVD"}},
         {"missing folder", [](const Path&) {}, "none/a.dat", false},
-        {"leftover of a killed save",
+        {"leftovers of killed saves",
          [](const Path& d) {
-             test::WriteBytes(TemporaryFor(d / "a.dat"), {1, 2, 3});
+             test::WriteBytes(d / "a.dat.orvik-tmp", {1, 2, 3});
+             test::WriteBytes(d / "a.NVD.orvik-tmp-999-0", {1, 2, 3});
+             test::WriteBytes(d / "a.dat.orvik-commit.orvik-tmp-999-1", {1, 2, 3});
          },
          "a.dat", true},
     };
@@ -88,7 +89,7 @@ TEST(FileFaults, RefusedSavesChangeNothingOnDisk) {
         app.ctx.doc.working = SamplePlug();
         ASSERT_TRUE(SaveDocument(app.ctx, folder / "a.dat"));
         c.spoil(folder);
-        const auto names = namesIn(folder);
+        const auto names = test::NamesIn(folder);
         const auto data = FileBytes(folder / "a.dat");
         const auto companion = FileBytes(folder / "a.NVD");
 
@@ -100,13 +101,13 @@ TEST(FileFaults, RefusedSavesChangeNothingOnDisk) {
         EXPECT_EQ(saved, c.saved) << c.name;
         if (c.saved) {
             EXPECT_EQ(app.prompter.shown, std::vector<std::string>{}) << c.name;
-            EXPECT_EQ(namesIn(folder), (std::set<std::string>{"a.NVD", "a.dat"})) << c.name;
+            EXPECT_EQ(test::NamesIn(folder), c.left) << c.name;
             EXPECT_TRUE(IsUnchanged(app.ctx.doc)) << c.name;
             continue;
         }
         EXPECT_EQ(app.prompter.firstLines(), std::vector<std::string>{"file error."}) << c.name;
         EXPECT_FALSE(why.empty()) << c.name;
-        EXPECT_EQ(namesIn(folder), names) << c.name;
+        EXPECT_EQ(test::NamesIn(folder), names) << c.name;
         EXPECT_EQ(FileBytes(folder / "a.dat"), data) << c.name;
         EXPECT_EQ(FileBytes(folder / "a.NVD"), companion) << c.name;
         EXPECT_FALSE(IsUnchanged(app.ctx.doc)) << c.name;
@@ -118,12 +119,12 @@ TEST(FileFaults, FullDiskChangesNothingOnDisk) {
     const Path target = app.root.path() / "a.dat";
     app.ctx.doc.working = SamplePlug();
     ASSERT_TRUE(SaveDocument(app.ctx, target));
-    const auto before = namesIn(app.root.path());
+    const auto before = test::NamesIn(app.root.path());
     const auto data = FileBytes(target);
     app.ctx.doc.working.MessageLine1.set("CHANGED");
     EXPECT_FALSE(test::SaveWithFullDisk(app.ctx, target));
     EXPECT_EQ(app.prompter.firstLines(), std::vector<std::string>{"file error."});
-    EXPECT_EQ(namesIn(app.root.path()), before);
+    EXPECT_EQ(test::NamesIn(app.root.path()), before);
     EXPECT_EQ(FileBytes(target), data);
 }
 
@@ -205,7 +206,7 @@ TEST(FileFaults, KilledSavesLeaveAPairThatOpens) {
         EXPECT_TRUE(line == "AFTER" || line == "ODD" || line == "EVEN") << line;
         app.ctx.doc.working.MessageLine1.set("AFTER");
         ASSERT_TRUE(SaveDocument(app.ctx, target));
-        EXPECT_EQ(namesIn(folder), (std::set<std::string>{"k.NVD", "k.dat"})) << round;
+        EXPECT_EQ(test::NamesIn(folder), (std::set<std::string>{"k.NVD", "k.dat"})) << round;
     }
 }
 

@@ -73,7 +73,11 @@ TEST(GoldenRoundTrip, DataFileOpenedAndSavedAgainIsTheSame) {
     for (const char* name : kDataFiles) {
         SCOPED_TRACE(name);
         test::TestApp app;
-        ASSERT_TRUE(OpenDocument(app.ctx, kGolden / name));
+        // With a companion beside it, so that the open has nothing to say.
+        const auto original = app.root.path() / name;
+        std::filesystem::copy_file(kGolden / name, original);
+        test::WriteBytes(CompanionPath(original), std::vector<uint8_t>(6, 0));
+        ASSERT_TRUE(OpenDocument(app.ctx, original));
         const auto copy = app.root.path() / "copy.dat";
         ASSERT_TRUE(SaveDocument(app.ctx, copy));
         EXPECT_TRUE(SameBytes(BytesOf(kGolden / name), BytesOf(copy)));

@@ -46,6 +46,25 @@ TEST(Versions, BrokenVersionFileFallsBackToSameVersionOnly) {
     }
 }
 
+// A count never costs more than the entries the file holds; one that is negative or no
+// number marks the file as damaged, as an empty one does.
+TEST(Versions, CountsTakeNoMoreThanTheFileHolds) {
+    const std::pair<const char*, std::size_t> cases[] = {
+        {"2147483647", 2}, {"99999999999999999999", 0}, {"-1", 0}, {"-2147483648", 0}, {"2x", 0},
+        {"1", 1},
+    };
+    for (const auto& [count, pairs] : cases) {
+        test::TempDir dir;
+        writeText(dir.path() / "Version.ini",
+                  std::string("[Version]\nSoftVersionCount=") + count + "\nFirmVersionCount=" +
+                      count + "\n[Soft]\nVersion0=V300\nVersion1=V200\n[Firm]\n" +
+                      "Firm0=V300V300\nFirm1=V200V200\n");
+        const auto info = LoadVersionInfo(dir.path() / "Version.ini");
+        EXPECT_EQ(info.VersionPairs.size(), pairs) << count;
+        EXPECT_EQ(info.SoftVersions.size(), pairs) << count;
+    }
+}
+
 TEST(Versions, FirstPairWinsForTheSwitch) {
     TestApp app;
     writeText(app.root.path() / "Version.ini",
@@ -94,6 +113,7 @@ class OpenOtherRelease : public ::testing::Test {
     void SetUp() override {
         app.ctx.versions = LoadVersionInfo(app.root.path() / "Version.ini");
         test::WritePlug(file, test::SamplePlug("RM40B"));
+        test::WriteBytes(CompanionPath(file), std::vector<uint8_t>(6, 0));
     }
 };
 

@@ -250,7 +250,7 @@ TEST(WriteTransfer, AWriteThatStopsHalfWayIsAFailure) {
         EXPECT_NE(s, "Write Data Completed.");
 }
 
-// A wrong password ends in "PassWord Failure!" with Retry beside Cancel; Retry runs the read
+// A wrong password ends in "PassWord Failure!" with Try Again beside Cancel, which runs the read
 // again from the handshake and asks again.
 TEST(Password, WhenTheRadioHasOne) {
     struct Case {
@@ -293,7 +293,7 @@ TEST(Password, WhenTheRadioHasOne) {
         EXPECT_EQ(failure != b.app.prompter.shown.end(), !c.atFailure.empty()) << c.name;
         if (failure != b.app.prompter.shown.end()) {
             EXPECT_EQ(b.app.prompter.kinds[failure - b.app.prompter.shown.begin()].second,
-                      Buttons::RetryCancel)
+                      Buttons::TryAgainCancel)
                 << c.name;
         }
         if (!c.succeeds) {

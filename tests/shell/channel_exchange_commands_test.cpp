@@ -1,6 +1,7 @@
 #include "shell/channel_exchange_commands.h"
 
 #include "channels/channel_fixture.h"
+#include "exchange/channel_csv_file.h"
 #include "exchange/channel_csv_fixture.h"
 #include "shell/remembered_folders.h"
 #include "support/temp_dir.h"
@@ -48,14 +49,17 @@ TEST_F(ChannelExchangeCommands, AnImportThatCannotBeUsedChangesNothing) {
     allBad += "\n17,,440.0\n";
     writeText("all-bad.csv", allBad);
     std::filesystem::create_directory(path("folder.csv"));
+    writeText("huge.csv", "");
+    std::filesystem::resize_file(path("huge.csv"), kCsvFileLimit + 1);
     struct Case {
         std::optional<std::string> chosen;
         std::string says; // the start of the message, empty for none
     };
     const Case cases[] = {
         {std::nullopt, ""},
-        {path("missing.csv"), path("missing.csv") + " cannot be read"},
-        {path("folder.csv"), path("folder.csv") + " cannot be read"},
+        {path("missing.csv"), path("missing.csv") + ": no such file."},
+        {path("folder.csv"), path("folder.csv") + " is a folder, not a file."},
+        {path("huge.csv"), path("huge.csv") + " cannot be read: it is larger than 4 MiB"},
         {path("no-header.csv"), path("no-header.csv") + ":\nThe file has no"},
         {path("all-bad.csv"), "No channel could be imported; the document is unchanged.\nLine 2: "},
     };

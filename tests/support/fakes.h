@@ -28,9 +28,10 @@ class ScriptedPrompter : public Prompter {
         record(text, icon, buttons, title);
         if (answers.empty())
             return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok
-                   : buttons == Buttons::RetryCancel                      ? Answer::Retry
-                   : buttons == Buttons::YesNoDefaultNo                   ? Answer::No
-                                                                          : Answer::Yes;
+                   : buttons == Buttons::RetryCancel || buttons == Buttons::TryAgainCancel
+                       ? Answer::Retry
+                   : buttons == Buttons::YesNoDefaultNo ? Answer::No
+                                                        : Answer::Yes;
         return next(answers);
     }
     // `shown` with each message cut at its first line break, for checks of the first line.

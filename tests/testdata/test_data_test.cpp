@@ -6,10 +6,12 @@
 #include "support/link_bench.h"
 #include "support/plug_files.h"
 #include "support/test_context.h"
+#include "testdata/test_data_files.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <functional>
 #include <optional>
 
 namespace orvik {
@@ -151,6 +153,86 @@ TEST(TestDataFile, OnlyThirtyTwoBytesAreTestData) {
     }
     TestItems items{};
     EXPECT_EQ(ReadTedFile(dir.path() / "missing.ted", items), TedRead::Unreadable);
+}
+
+// An erased block (all 0xFF) or an empty one holds no calibration: taken as one, it would go
+// to the radio as zeros. Only the items a radio takes count; the padding may hold anything.
+TEST(TestDataFile, ErasedOrEmptyFilesAreNoTestData) {
+    test::TempDir dir;
+    const auto filled = [](uint8_t b, std::size_t from, uint8_t rest) {
+        std::vector<uint8_t> bytes(32, b);
+        std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.end(), rest);
+        return bytes;
+    };
+    const std::pair<std::vector<uint8_t>, TedRead> cases[] = {
+        {filled(0xFF, 32, 0), TedRead::Blank},    {filled(0x00, 32, 0), TedRead::Blank},
+        {filled(0xFF, 28, 0x00), TedRead::Blank}, {filled(0xFF, 27, 0x00), TedRead::Ok},
+        {filled(0x00, 1, 0x01), TedRead::Ok},
+    };
+    for (const auto& [bytes, expected] : cases) {
+        test::WriteBytes(dir.path() / "x.ted", bytes);
+        TestItems items{};
+        items[0] = 77;
+        EXPECT_EQ(ReadTedFile(dir.path() / "x.ted", items), expected);
+        EXPECT_EQ(items[0] == 77, expected == TedRead::Blank);
+    }
+}
+
+// The dialog's file faults keep their first line and name the file and the cause, in both
+// languages; nothing is taken or replaced.
+TEST(TestDataFile, FileFaultsNameTheFileAndTheCause) {
+    struct Case {
+        const char* name;
+        const char* file; // in the case's folder
+        bool save;        // the dialog's Save, else its Load
+        std::function<void(const std::filesystem::path& file)> make;
+        const char* english;
+        const char* chinese;
+    };
+    const Case cases[] = {
+        {"erased", "erased.ted", false,
+         [](const auto& f) { test::WriteBytes(f, std::vector<uint8_t>(32, 0xFF)); },
+         "file error.\r\n% holds no test data: every value is erased (0xFF) or empty (0x00).",
+         "文件错误。\r\n% 中没有测试数据：所有数值均为已擦除（0xFF）或为空（0x00）。"},
+        {"wrong size", "short.ted", false,
+         [](const auto& f) { test::WriteBytes(f, std::vector<uint8_t>(31, 1)); },
+         "file version error.\r\n%: 31 bytes: a test data file has 32.",
+         "文件版本错误。\r\n%：31 字节，测试数据文件应为 32 字节。"},
+        {"missing", "gone.ted", false, [](const auto&) {}, "file error.\r\n%: no such file.",
+         "文件错误。\r\n%：文件不存在。"},
+        {"folder", "dir.ted", false, [](const auto& f) { std::filesystem::create_directory(f); },
+         "file error.\r\n% is a folder, not a file.", "文件错误。\r\n% 是文件夹，不是文件。"},
+        {"save over a data file", "site.dat", true,
+         [](const auto& f) { test::WritePlug(f, test::SamplePlug()); },
+         "file version error.\r\n%: 2019 bytes: a test data file has 32.",
+         "文件版本错误。\r\n%：2019 字节，测试数据文件应为 32 字节。"},
+        {"save into a missing folder", "none/x.ted", true, [](const auto&) {},
+         "file error.\r\n%: no such file.", "文件错误。\r\n%：文件不存在。"},
+    };
+    for (const auto& c : cases)
+        for (const int language : {kEnglish, kChinese}) {
+            SCOPED_TRACE(c.name);
+            test::TestApp app;
+            app.ctx.lang.LanguageIndex = language;
+            const auto file = app.root.path() / c.file;
+            c.make(file);
+            const auto before = test::FileBytes(file);
+            TestItems items{};
+            items[0] = 77;
+            if (c.save) {
+                app.prompter.fileNames.push_back(file.string());
+                EXPECT_FALSE(SaveTestDataFile(app.ctx, items));
+            } else {
+                app.prompter.openNames.push_back(file.string());
+                EXPECT_FALSE(LoadTestDataFile(app.ctx, items));
+            }
+            EXPECT_EQ(items[0], 77);
+            EXPECT_EQ(test::FileBytes(file), before);
+            std::string expected = language == kEnglish ? c.english : c.chinese;
+            expected.replace(expected.find('%'), 1, file.string());
+            ASSERT_FALSE(app.prompter.shown.empty());
+            EXPECT_EQ(app.prompter.shown.back(), expected);
+        }
 }
 
 // The calibration belongs to the document only when it came from a read into it, from

@@ -6,7 +6,10 @@
 
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QRegularExpression>
+#include <QSpacerItem>
 
 namespace orvik {
 namespace {
@@ -45,6 +48,7 @@ ButtonSet buttonSet(Buttons buttons) {
         return {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes,
                 QMessageBox::Cancel};
     case Buttons::RetryCancel:
+    case Buttons::TryAgainCancel:
         return {QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry, QMessageBox::Cancel};
     case Buttons::Ok:
         break;
@@ -52,18 +56,36 @@ ButtonSet buttonSet(Buttons buttons) {
     return {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok};
 }
 
-void captionButtons(QMessageBox& box, const LanguageState& lang, const MessageTexts& msg) {
+void captionButtons(QMessageBox& box, Buttons buttons, const LanguageState& lang,
+                    const MessageTexts& msg) {
     const std::pair<QMessageBox::StandardButton, const TextTable*> captions[] = {
         {QMessageBox::Ok, &msg.Ok},
         {QMessageBox::Cancel, &msg.Cancel},
         {QMessageBox::Yes, &msg.Yes},
         {QMessageBox::No, &msg.No},
-        {QMessageBox::Retry, &msg.Retry}};
+        {QMessageBox::Retry, buttons == Buttons::TryAgainCancel ? &msg.TryAgain : &msg.Retry}};
     for (const auto& [which, table] : captions) {
         QAbstractButton* button = box.button(which);
         if (button && !Tr(lang, *table).empty())
             button->setText(QString::fromStdString(Tr(lang, *table)));
     }
+}
+
+// Beside the title, a title bar holds the window's icon and its buttons.
+constexpr int kTitleBarRoom = 160;
+
+// A window manager elides a title wider than its window ("Fre..."): the box is made wide
+// enough for the whole title, measured in the bold font title bars use. A message box fixes
+// its size from its layout's minimum when shown, so the width goes in as a spacer.
+void roomForTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    QFont font = box.font();
+    font.setBold(true);
+    const int needed = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + kTitleBarRoom;
+    grid->addItem(new QSpacerItem(needed, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 // "Data File (*.dat)" saves as .dat when the user types a bare name.
@@ -88,7 +110,8 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, Icon icon, 
     box->setDefaultButton(set.enter);
     box->setEscapeButton(set.escape);
     if (lang && msg)
-        captionButtons(*box, *lang, *msg);
+        captionButtons(*box, buttons, *lang, *msg);
+    roomForTitle(*box);
     return box;
 }
 

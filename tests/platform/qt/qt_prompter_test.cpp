@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+
 namespace orvik {
 namespace {
 
@@ -81,6 +83,18 @@ INSTANTIATE_TEST_SUITE_P(
                 kChinese,
                 {{SB::Retry, "重试(&R)"}, {SB::Cancel, "取消(&C)"}},
                 SB::Retry,
+                SB::Cancel},
+        BoxCase{"TryAgainCancelEnglish",
+                Buttons::TryAgainCancel,
+                kEnglish,
+                {{SB::Retry, "Try Again"}, {SB::Cancel, "&Cancel"}},
+                SB::Retry,
+                SB::Cancel},
+        BoxCase{"TryAgainCancelChinese",
+                Buttons::TryAgainCancel,
+                kChinese,
+                {{SB::Retry, "重试"}, {SB::Cancel, "取消(&C)"}},
+                SB::Retry,
                 SB::Cancel}),
     [](const auto& p) { return std::string(p.param.name); });
 
@@ -100,6 +114,24 @@ TEST(MessageBox, TitleIconAndText) {
     EXPECT_EQ(titled->icon(), QMessageBox::NoIcon);
     EXPECT_EQ(MakeMessageBox("x", Icon::Error, Buttons::Ok, {}, nullptr, nullptr, nullptr)->icon(),
               QMessageBox::Critical);
+}
+
+// A title is never cut to "...": the window is at least as wide as its whole title, whatever
+// the message below it.
+TEST(MessageBox, TheWindowIsWideEnoughForItsTitle) {
+    test::TestApp app{false};
+    const char* titles[] = {"Orvik", "Frequency band is different, Overwrite? Orvik programming",
+                            "频段不同，是否覆盖？Orvik 对讲机编程软件的警告"};
+    for (const char* title : titles) {
+        const auto box = MakeMessageBox("OK?", Icon::Warning, Buttons::Ok, title, &app.ctx.lang,
+                                        &app.ctx.texts.msg, nullptr);
+        box->show();
+        QFont bold = box->font();
+        bold.setBold(true);
+        EXPECT_GT(box->width(), QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + 100)
+            << title;
+        box->hide();
+    }
 }
 
 TEST(MessageBox, BeforeTheTablesAreLoadedButtonsKeepQtCaptions) {

@@ -155,7 +155,7 @@ TEST(FrmTestData, SaveOffersTheCompanionAndNeverReplacesUnasked) {
         p.shown.clear();
         p.fileNames = {r.chosen.string()};
         click(d, "Command1_1");
-        EXPECT_EQ(p.shown, (std::vector<std::string>{"<save dialog>", r.why})) << r.chosen;
+        EXPECT_EQ(p.firstLines(), (std::vector<std::string>{"<save dialog>", r.why})) << r.chosen;
     }
     EXPECT_EQ(test::FileBytes(dataFile), dataBytes) << "the data file is never replaced";
 }
@@ -186,7 +186,7 @@ TEST(FrmTestData, LoadTakesOnlyTestDataFiles) {
         app.prompter.shown.clear();
         app.prompter.openNames = {c.chosen};
         click(d, "Command1_0");
-        EXPECT_EQ(app.prompter.shown, c.shown) << c.chosen.value_or("cancelled");
+        EXPECT_EQ(app.prompter.firstLines(), c.shown) << c.chosen.value_or("cancelled");
         EXPECT_EQ(Text(box(d, 0).text()), c.box0) << c.chosen.value_or("cancelled");
     }
     FrmTestData d(app.ctx);
