@@ -11,36 +11,10 @@
 #include "text/fill_in.h"
 #include "text/message_texts.h"
 
-#include <csignal>
-
 namespace orvik {
 namespace {
 
-// Ctrl+C asks the session to end after the radio in hand; the handler only raises the flag,
-// and the session looks at it from the event loop.
-volatile std::sig_atomic_t interrupted = 0;
-
-extern "C" void onInterrupt(int) {
-    interrupted = 1;
-}
-
 constexpr int kTickMs = 100;
-
-// The handler is ours for the length of the session only.
-class InterruptFlag {
-  public:
-    InterruptFlag() {
-        interrupted = 0;
-        previous_ = std::signal(SIGINT, onInterrupt);
-    }
-    ~InterruptFlag() { std::signal(SIGINT, previous_); }
-    InterruptFlag(const InterruptFlag&) = delete;
-    InterruptFlag& operator=(const InterruptFlag&) = delete;
-    bool raised() const { return interrupted != 0; }
-
-  private:
-    void (*previous_)(int) = SIG_DFL;
-};
 
 std::filesystem::path logFileOf(const CliOptions& opts) {
     if (!opts.log.empty())
@@ -54,7 +28,6 @@ std::filesystem::path logFileOf(const CliOptions& opts) {
 
 int WriteGroupCommand(AppContext& ctx, const CliOptions& opts, const WriteGroupRig& rig) {
     const LinkScope scope = ctx;
-    InterruptFlag interrupt;
     std::string lastStatus;
     FleetStage lastStage = FleetStage::Idle;
     FleetSession session(ctx, rig.engine, rig.run, rig.pause, rig.defer, LocalTimeNow,
@@ -82,7 +55,7 @@ int WriteGroupCommand(AppContext& ctx, const CliOptions& opts, const WriteGroupR
                              .ended = [&] { rig.quitLoop(); },
                          });
     rig.tick.onExpired = [&] {
-        if (interrupt.raised())
+        if (rig.stopAsked())
             session.stop();
         if (session.running())
             rig.tick.start(kTickMs);

@@ -17,8 +17,9 @@ class ReplyTimer;
 struct WriteGroupRig {
     TransferEngine& engine;
     WriteRun& run;
-    ReplyTimer& pause; // between two checks that a programmed radio is still there
-    ReplyTimer& tick;  // looks for Ctrl+C
+    ReplyTimer& pause;               // between two checks that a programmed radio is still there
+    ReplyTimer& tick;                // looks whether a stop was asked for
+    std::function<bool()> stopAsked; // Ctrl+C, SIGTERM or SIGHUP came
     WriteRun::Defer defer;
     std::function<void()> runLoop; // returns once quitLoop was called
     std::function<void()> quitLoop;
@@ -30,7 +31,7 @@ struct WriteGroupRig {
 };
 
 // Writes the open document into one radio after another until --count radios are done or
-// Ctrl+C ends the session after the radio in hand. One line per radio, a summary, and the
+// a stop signal ends the session after the radio in hand. One line per radio, a summary, and the
 // exit status: 0 when every radio taken was written (and verified when asked), 1 otherwise.
 int WriteGroupCommand(AppContext& ctx, const CliOptions& opts, const WriteGroupRig& rig);
 

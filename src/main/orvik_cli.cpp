@@ -167,12 +167,6 @@ int main(int argc, char** argv) {
     orvik::QtReleaseLauncher launcher;
     orvik::AppContext ctx(folder, {prompter, launcher});
     orvik::UseSystemDates(ctx.services);
-    const bool lookOnly = opts.command == orvik::CliOptions::Command::Show ||
-                          opts.command == orvik::CliOptions::Command::Print ||
-                          opts.command == orvik::CliOptions::Command::Diff ||
-                          opts.command == orvik::CliOptions::Command::ExportCsv ||
-                          opts.command == orvik::CliOptions::Command::ImportCsv ||
-                          opts.command == orvik::CliOptions::Command::Stock;
     orvik::StartUp(ctx, {}, lookOnly ? orvik::SettingsWrites::None : orvik::SettingsWrites::Store,
                    orvik::PortCheck::Never);
     // A read is complete once its file is saved.
@@ -227,7 +221,9 @@ int main(int argc, char** argv) {
         orvik::LocalTimeNow);
     run = &writeRun;
 
-    cancelTransfer = [&] { writeRun.running() ? writeRun.cancel() : engine.cancel(); };
+    // A group write stops after the radio in hand instead: it asks at its own pace.
+    if (opts.command != orvik::CliOptions::Command::WriteGroup)
+        cancelTransfer = [&] { writeRun.running() ? writeRun.cancel() : engine.cancel(); };
     const auto stopped = [&](int status) {
         if (!stop || !stop->received())
             return status;
@@ -261,7 +257,7 @@ int main(int argc, char** argv) {
         orvik::QtReplyTimer tickTimer;
         const int status = orvik::WriteGroupCommand(
             ctx, opts,
-            {engine, writeRun, pauseTimer, tickTimer,
+            {engine, writeRun, pauseTimer, tickTimer, [&] { return stop && stop->received() != 0; },
              [&](std::function<void()> step) { QTimer::singleShot(0, &app, step); },
              [&] { app.exec(); }, [&] { QTimer::singleShot(0, &app, &QCoreApplication::quit); },
              print,

@@ -761,7 +761,13 @@ TransferHooks frmMain::transferHooks() {
                                                                           : Kind::Read,
                                      this);
         progress_->setAttribute(Qt::WA_DeleteOnClose);
-        progress_->onCancel = [this] { engine_->cancel(); };
+        // Within a write run no next step may start either (the write after its backup).
+        progress_->onCancel = [this] {
+            if (writeRun_->running())
+                writeRun_->cancel();
+            else
+                engine_->cancel();
+        };
         progress_->open();
     };
     h.setProgress = [this](int percent) {

@@ -1,5 +1,6 @@
 // Recent files, dropped files and the folder File Open starts in, as a user meets them in
 // the main window.
+#include "files/data_file.h"
 #include "shell/qt/recent_files_menu.h"
 #include "support/plug_files.h"
 #include "support/qt/main_window_on_radio.h"
@@ -38,6 +39,8 @@ struct DocumentFiles : ::testing::Test {
         const auto file = folder.path() / name;
         std::filesystem::create_directories(file.parent_path());
         test::WritePlug(file, plug);
+        // With its companion, as a save leaves it, so that opening has nothing to say.
+        test::WriteBytes(CompanionPath(file), std::vector<uint8_t>(6, 0));
         return file.string();
     }
     std::vector<std::string> recent() const { return b->window->recentFiles().files(); }
