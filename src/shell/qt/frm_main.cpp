@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "channels/qt/frm_ch_batch.h"
 #include "channels/qt/frm_comm_ch_info.h"
+#include "codeplug/models.h"
 #include "files/data_file.h"
 #include "files/new_document.h"
 #include "link/qt/qt_reply_timer.h"
@@ -738,9 +739,48 @@ void frmMain::writeToRadio() {
             q(WriteOutcomeText(ctx_, outcome, engine_->lastWriteIncomplete(), LocalTimeNow())));
         if (const auto report = WriteRunReport(ctx_, plan, outcome))
             ctx_.services.prompter.message(report->text, report->icon, Buttons::Ok);
-        if (engine_->lastEnd() == TransferEnd::Cancelled && engine_->lastWriteIncomplete() &&
-            ctx_.say(ctx_.texts.msg.WriteAgain, Icon::Question, Buttons::YesNo) == Answer::Yes)
+        if (engine_->lastEnd() != TransferEnd::Cancelled || !engine_->lastWriteIncomplete())
+            return;
+        if (ctx_.say(ctx_.texts.msg.WriteAgain, Icon::Question, Buttons::YesNo) == Answer::Yes) {
             QTimer::singleShot(0, this, [this] { writeToRadio(); });
+            return;
+        }
+        const auto backup = outcome.backupFile;
+        if (!backup.empty() &&
+            ctx_.services.prompter.message(
+                FillIn(ctx_.tr(ctx_.texts.msg.WriteBackupBack), {backup.string()}), Icon::Question,
+                Buttons::YesNo) == Answer::Yes)
+            QTimer::singleShot(0, this, [this, backup] { writeBackupBack(backup); });
+    });
+}
+
+// The radio as it was before a cancelled write: the backup goes out in place of the open
+// document, which comes back untouched afterwards, whatever the write's end. The editors are
+// closed during any transfer, so nothing shows the backup meanwhile.
+void frmMain::writeBackupBack(const std::filesystem::path& backup) {
+    CommitOpenEditors();
+    auto kept = std::make_shared<Document>(ctx_.doc);
+    const auto restore = [this, kept] {
+        ctx_.doc = *kept;
+        ApplyModelInfo(ctx_.model, ctx_.doc.working);
+        updateTitleAndStatus();
+        ctx_.history.announce();
+    };
+    if (!OpenDocument(ctx_, backup)) {
+        restore();
+        return;
+    }
+    usePort();
+    WritePlan plan;
+    plan.verify = true;
+    plan.confirmed = true;
+    writeRun_->start(plan, [this, plan, restore](const WriteOutcome& outcome) {
+        restore();
+        panels_[3]->setText(
+            q(WriteOutcomeText(ctx_, outcome, engine_->lastWriteIncomplete(), LocalTimeNow())));
+        if (const auto report = WriteRunReport(ctx_, plan, outcome))
+            ctx_.services.prompter.message(report->text, report->icon, Buttons::Ok);
+        showDocument();
     });
 }
 

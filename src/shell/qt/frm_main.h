@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -107,6 +108,7 @@ class frmMain : public QMainWindow, public EditorHost {
     void treeItemClicked(QTreeWidgetItem* item);
     void readFromRadio();
     void writeToRadio();
+    void writeBackupBack(const std::filesystem::path& backup);
     void channelClipboard(char kind);
     void gridStep(const std::array<TextTable, 2>& name,
                   const std::function<std::size_t(frmCommChInfo&)>& command);

@@ -1,8 +1,10 @@
 #include "shell/qt/frm_main.h"
 
 #include "channels/qt/frm_comm_ch_info.h"
+#include "codeplug/document_history.h"
 #include "files/data_file.h"
 #include "files/document_diff.h"
+#include "link/radio_image_map.h"
 #include "radiosim/demo_memory.h"
 #include "shell/qt/progress_form.h"
 #include "shell/qt/standard_editors.h"
@@ -34,6 +36,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace orvik {
 namespace {
@@ -366,6 +369,65 @@ TEST(MainWindow, CancelledWriteSaysWhatTheRadioHoldsAndOffersToWriteAgain) {
     EXPECT_EQ(std::string(b.radio.memory().begin() + 352, b.radio.memory().begin() + 359),
               "WRITTEN");
     EXPECT_TRUE(Text(b.window->statusPanel(4)->text()).starts_with("Written to the radio at "));
+}
+
+// With a backup taken before it, a cancelled write offers to put the backup back: the radio
+// holds its old memory again byte for byte, and the open document is untouched.
+TEST(MainWindow, ACancelledWriteCanPutTheBackupBack) {
+    MainWindowBench b;
+    b.transfer("mnuReadFromRadio", "Read Data Completed.");
+    b.item("mnuBackupBeforeWrite").setChecked(true);
+    b.item("mnuVerifyAfterWrite").setChecked(false);
+    const auto before = b.radio.memory();
+    b.ctx.doc.working.MessageLine1.set("WRITTEN");
+    const DocumentState document = StateOf(b.ctx.doc);
+    const std::string path = b.ctx.doc.DocumentPath;
+    b.app.prompter.shown.clear();
+    // The write's progress window (not the backup's) gets its Cancel clicked part-way.
+    std::set<QWidget*> seen;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* progress = dynamic_cast<ProgressForm*>(w);
+                progress && !seen.contains(w) &&
+                b.window->engine().status().kind == kWriteTransfer && seen.empty()) {
+                seen.insert(w);
+                auto* cancel = &test::Child<QPushButton>(*progress, "CancelButton");
+                QObject::connect(&test::Child<QProgressBar>(*progress, "ProgressBar1"),
+                                 &QProgressBar::valueChanged, cancel, [cancel](int percent) {
+                                     if (percent >= 10 && cancel->isEnabled())
+                                         cancel->click();
+                                 });
+            }
+    });
+    watch.start(0);
+    // Write? OK. The cancelled write's report and where the backup is. Write again? No. The
+    // backup back? Yes.
+    b.app.prompter.answers = {Answer::Ok, Answer::Ok, Answer::Ok, Answer::No, Answer::Yes};
+    b.item("mnuWriteToRadio").trigger();
+    const auto& shown = b.app.prompter.shown;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return std::count_if(shown.begin(), shown.end(),
+                                 [](const std::string& m) {
+                                     return m.starts_with("Write Data Completed.");
+                                 }) == 1 &&
+                   b.window->engine().status().kind == 0;
+        },
+        30000));
+    const auto offer = std::find_if(shown.begin(), shown.end(), [](const std::string& m) {
+        return m.starts_with("A backup was taken before this write:");
+    });
+    ASSERT_NE(offer, shown.end()) << ::testing::PrintToString(shown);
+    // Every write stores the identity frame the radio answered with (its echo area); the
+    // rest is the radio's old memory.
+    std::vector<std::size_t> differ;
+    for (std::size_t i = 0; i < before.size(); ++i)
+        if (b.radio.memory()[i] != before[i] && !image_map::kIdentityEcho.contains(i))
+            differ.push_back(i);
+    EXPECT_EQ(differ, std::vector<std::size_t>{});
+    EXPECT_TRUE(StateOf(b.ctx.doc) == document) << "the open document is the one it was";
+    EXPECT_EQ(b.ctx.doc.DocumentPath, path);
 }
 
 // A radio of another band: the message keeps its words and says on a second line which
