@@ -28,28 +28,27 @@ class frmCommChInfo : public QWidget, public EditorWindow {
     ~frmCommChInfo() override;
 
     void ShowAllFredata();
-    void EnterGridEdit();
-    void GridNextLine();
-    void GridNextCol(int column);
     void SetCHEdit(char kind); // 'C' copy, 'X' cut, 'V' paste, 'D' delete
     // An empty position at the current row, the rows below one further down.
     bool InsertChannelHere();
     // The selected rows one position up (-1) or down (+1), the selection going along.
     bool MoveSelectedRows(int step);
-    bool FlexConcludeRx();
     // The rows Cut, Copy and Delete act on.
     std::vector<int> SelectedRows() const;
 
     void CommitPendingEdit() override;
 
     QTableView* grid() const;
-    ChannelTableModel* model() const { return model_; }
     QSize sizeHint() const override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void EnterGridEdit();
+    void GridNextLine();
+    void GridNextCol(int column);
+    bool FlexConcludeRx();
     void InitShowGrid();
     void ChangShowByLanguage();
     void followDocument();
