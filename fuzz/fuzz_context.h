@@ -3,9 +3,9 @@
 // A program context for the fuzz targets: the program folder's texts and DEC table, a
 // prompter that answers every question at once, and no file written by start-up.
 #include "app/app_context.h"
+#include "app/texts.h"
 #include "codeplug/dec_table.h"
 #include "codeplug/models.h"
-#include "app/texts.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -28,7 +28,9 @@ class QuickPrompter : public Prompter {
     std::optional<std::string> saveFileName(const std::string&, const std::string&, bool) override {
         return std::nullopt;
     }
-    std::optional<std::string> openFileName(const std::string&) override { return std::nullopt; }
+    std::optional<std::string> openFileName(const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
     std::optional<std::string> askPassword(const std::string&) override { return std::nullopt; }
 };
 
