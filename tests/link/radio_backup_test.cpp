@@ -1,6 +1,7 @@
 #include "files/data_file.h"
 #include "link/radio_backup.h"
 #include "support/link_bench.h"
+#include "support/local_moment.h"
 #include "support/plug_files.h"
 #include "support/test_context.h"
 
@@ -10,14 +11,7 @@ namespace orvik {
 namespace {
 
 std::tm moment() {
-    std::tm t{};
-    t.tm_year = 2026 - 1900;
-    t.tm_mon = 11;
-    t.tm_mday = 12;
-    t.tm_hour = 18;
-    t.tm_min = 30;
-    t.tm_sec = 5;
-    return t;
+    return test::LocalMoment(2026, 12, 12, 18, 30, 5);
 }
 
 TEST(RadioBackup, NameCarriesModelBandAndMomentAndNothingOutsideTheFolder) {

@@ -1,18 +1,13 @@
 #include "support/fleet_bench.h"
 
+#include "support/local_moment.h"
+
 namespace orvik::test {
 
 namespace {
 
 std::tm fixedMoment() {
-    std::tm t{};
-    t.tm_year = 2026 - 1900;
-    t.tm_mon = 11;
-    t.tm_mday = 13;
-    t.tm_hour = 14;
-    t.tm_min = 2;
-    t.tm_sec = 5;
-    return t;
+    return LocalMoment(2026, 12, 13, 14, 2, 5);
 }
 
 } // namespace

@@ -782,6 +782,8 @@ void frmMain::writeBackupBack(const std::filesystem::path& backup) {
             ctx_.services.prompter.message(report->text, report->icon, Buttons::Ok);
         showDocument();
     });
+    if (!writeRun_->running()) // refused: the port is taken by another command
+        restore();
 }
 
 TransferHooks frmMain::transferHooks() {

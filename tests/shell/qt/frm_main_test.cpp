@@ -36,7 +36,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
-#include <set>
+#include <memory>
 
 namespace orvik {
 namespace {
@@ -47,6 +47,30 @@ using test::Text;
 struct MainWindowBench : test::MainWindowOnRadio {
     explicit MainWindowBench(bool testMode = false, EditorFactories editors = StandardEditors())
         : MainWindowOnRadio({.testMode = testMode, .editors = std::move(editors)}) {}
+    // The first write's progress window (not a backup's) gets its Cancel clicked once the
+    // bar reaches `percent`; the watch lasts as long as the returned timer.
+    std::unique_ptr<QTimer> cancelTheWriteAt(int percent) {
+        auto watch = std::make_unique<QTimer>();
+        auto watched = std::make_shared<bool>(false);
+        QObject::connect(watch.get(), &QTimer::timeout, [this, watched, percent] {
+            if (*watched || window->engine().status().kind != kWriteTransfer)
+                return;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* progress = dynamic_cast<ProgressForm*>(w)) {
+                    *watched = true;
+                    auto* cancel = &test::Child<QPushButton>(*progress, "CancelButton");
+                    QObject::connect(&test::Child<QProgressBar>(*progress, "ProgressBar1"),
+                                     &QProgressBar::valueChanged, cancel,
+                                     [cancel, percent](int now) {
+                                         if (now >= percent && cancel->isEnabled())
+                                             cancel->click();
+                                     });
+                    return;
+                }
+        });
+        watch->start(0);
+        return watch;
+    }
     std::vector<std::string> treeTexts() const {
         std::vector<std::string> texts;
         auto* root = window->functionTree()->topLevelItem(0);
@@ -331,22 +355,7 @@ TEST(MainWindow, CancelledWriteSaysWhatTheRadioHoldsAndOffersToWriteAgain) {
     b.app.prompter.kinds.clear();
     b.ctx.doc.working.MessageLine1.set("WRITTEN");
     const auto logBefore = static_cast<std::ptrdiff_t>(b.radio.log().commands.size());
-    // The first progress window gets its Cancel clicked once the bar has moved.
-    bool watched = false;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* progress = dynamic_cast<ProgressForm*>(w); progress && !watched) {
-                watched = true;
-                auto* cancel = &test::Child<QPushButton>(*progress, "CancelButton");
-                QObject::connect(&test::Child<QProgressBar>(*progress, "ProgressBar1"),
-                                 &QProgressBar::valueChanged, cancel, [cancel](int percent) {
-                                     if (percent >= 10 && cancel->isEnabled())
-                                         cancel->click();
-                                 });
-            }
-    });
-    watch.start(0);
+    const auto watch = b.cancelTheWriteAt(10);
     b.app.prompter.answers = {Answer::Ok, Answer::Ok, Answer::Yes};
     b.item("mnuWriteToRadio").trigger();
     ASSERT_TRUE(QTest::qWaitFor(
@@ -383,24 +392,7 @@ TEST(MainWindow, ACancelledWriteCanPutTheBackupBack) {
     const DocumentState document = StateOf(b.ctx.doc);
     const std::string path = b.ctx.doc.DocumentPath;
     b.app.prompter.shown.clear();
-    // The write's progress window (not the backup's) gets its Cancel clicked part-way.
-    std::set<QWidget*> seen;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* progress = dynamic_cast<ProgressForm*>(w);
-                progress && !seen.contains(w) &&
-                b.window->engine().status().kind == kWriteTransfer && seen.empty()) {
-                seen.insert(w);
-                auto* cancel = &test::Child<QPushButton>(*progress, "CancelButton");
-                QObject::connect(&test::Child<QProgressBar>(*progress, "ProgressBar1"),
-                                 &QProgressBar::valueChanged, cancel, [cancel](int percent) {
-                                     if (percent >= 10 && cancel->isEnabled())
-                                         cancel->click();
-                                 });
-            }
-    });
-    watch.start(0);
+    const auto watch = b.cancelTheWriteAt(10);
     // Write? OK. The cancelled write's report and where the backup is. Write again? No. The
     // backup back? Yes.
     b.app.prompter.answers = {Answer::Ok, Answer::Ok, Answer::Ok, Answer::No, Answer::Yes};
