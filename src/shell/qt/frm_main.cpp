@@ -3,10 +3,10 @@
 #include "app/app_context.h"
 #include "channels/qt/frm_ch_batch.h"
 #include "channels/qt/frm_comm_ch_info.h"
-#include "codeplug/models.h"
 #include "files/data_file.h"
 #include "files/new_document.h"
 #include "link/qt/qt_reply_timer.h"
+#include "link/write_file_run.h"
 #include "platform/local_time.h"
 #include "platform/qt/editor_window.h"
 #include "platform/qt/table_text.h"
@@ -735,10 +735,7 @@ void frmMain::writeToRadio() {
     usePort();
     const WritePlan plan = StoredWritePlan();
     writeRun_->start(plan, [this, plan](const WriteOutcome& outcome) {
-        panels_[3]->setText(
-            q(WriteOutcomeText(ctx_, outcome, engine_->lastWriteIncomplete(), LocalTimeNow())));
-        if (const auto report = WriteRunReport(ctx_, plan, outcome))
-            ctx_.services.prompter.message(report->text, report->icon, Buttons::Ok);
+        reportWrite(plan, outcome);
         if (engine_->lastEnd() != TransferEnd::Cancelled || !engine_->lastWriteIncomplete())
             return;
         if (ctx_.say(ctx_.texts.msg.WriteAgain, Icon::Question, Buttons::YesNo) == Answer::Yes) {
@@ -754,36 +751,33 @@ void frmMain::writeToRadio() {
     });
 }
 
-// The radio as it was before a cancelled write: the backup goes out in place of the open
-// document, which comes back untouched afterwards, whatever the write's end. The editors are
-// closed during any transfer, so nothing shows the backup meanwhile.
+// The radio as it was before a cancelled write. The editors are closed during any transfer,
+// so nothing shows the backup while it goes out in place of the open document.
 void frmMain::writeBackupBack(const std::filesystem::path& backup) {
     CommitOpenEditors();
-    auto kept = std::make_shared<Document>(ctx_.doc);
-    const auto restore = [this, kept] {
-        ctx_.doc = *kept;
-        ApplyModelInfo(ctx_.model, ctx_.doc.working);
-        updateTitleAndStatus();
-        ctx_.history.announce();
-    };
-    if (!OpenDocument(ctx_, backup)) {
-        restore();
-        return;
-    }
     usePort();
     WritePlan plan;
     plan.verify = true;
     plan.confirmed = true;
-    writeRun_->start(plan, [this, plan, restore](const WriteOutcome& outcome) {
-        restore();
-        panels_[3]->setText(
-            q(WriteOutcomeText(ctx_, outcome, engine_->lastWriteIncomplete(), LocalTimeNow())));
-        if (const auto report = WriteRunReport(ctx_, plan, outcome))
-            ctx_.services.prompter.message(report->text, report->icon, Buttons::Ok);
-        showDocument();
-    });
-    if (!writeRun_->running()) // refused: the port is taken by another command
-        restore();
+    const auto documentBack = [this] {
+        updateTitleAndStatus();
+        ctx_.history.announce();
+    };
+    if (!WriteFileToRadio(ctx_, *writeRun_, backup, plan,
+                          [this, plan, documentBack](const WriteOutcome& outcome) {
+                              documentBack();
+                              reportWrite(plan, outcome);
+                              showDocument();
+                          }))
+        documentBack();
+}
+
+// The status bar's last-transfer panel and the one message that says how a write run ended.
+void frmMain::reportWrite(const WritePlan& plan, const WriteOutcome& outcome) {
+    panels_[3]->setText(
+        q(WriteOutcomeText(ctx_, outcome, engine_->lastWriteIncomplete(), LocalTimeNow())));
+    if (const auto report = WriteRunReport(ctx_, plan, outcome))
+        ctx_.services.prompter.message(report->text, report->icon, Buttons::Ok);
 }
 
 TransferHooks frmMain::transferHooks() {

@@ -109,6 +109,7 @@ class frmMain : public QMainWindow, public EditorHost {
     void readFromRadio();
     void writeToRadio();
     void writeBackupBack(const std::filesystem::path& backup);
+    void reportWrite(const WritePlan& plan, const WriteOutcome& outcome);
     void channelClipboard(char kind);
     void gridStep(const std::array<TextTable, 2>& name,
                   const std::function<std::size_t(frmCommChInfo&)>& command);
