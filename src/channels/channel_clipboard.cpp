@@ -3,9 +3,11 @@
 #include "channels/channel_columns.h"
 #include "channels/channel_ops.h"
 #include "channels/channel_scope.h"
+#include "channels/channel_texts.h"
 #include "channels/freq_messages.h"
 #include "channels/priority_channels.h"
 #include "codeplug/freq_codec.h"
+#include "text/fill_in.h"
 
 #include <algorithm>
 
@@ -90,7 +92,7 @@ PasteResult PasteChannels(const ChannelScope& ctx, int group, int position) {
     const ChannelState& chan = ctx.chan;
     PasteResult result;
     result.needed = static_cast<int>(chan.ChannelClipboard.size());
-    result.free = std::max(0, kPositionsPerGroup - position + 1);
+    result.free = PositionsFrom(position);
     if (!chan.ClipboardFilled || result.needed == 0 || result.needed > result.free)
         return result;
     bool warn = true;
@@ -105,6 +107,16 @@ PasteResult PasteChannels(const ChannelScope& ctx, int group, int position) {
     result.pasted = true;
     ctx.history.announce();
     return result;
+}
+
+int PositionsFrom(int position) {
+    return std::max(0, kPositionsPerGroup - position + 1);
+}
+
+std::string PasteNoRoomText(const ChannelScope& ctx, int needed, int position) {
+    return FillIn(ctx.tr(ctx.chanTexts.PasteNoRoom),
+                  {std::to_string(needed), std::to_string(position),
+                   std::to_string(PositionsFrom(position))});
 }
 
 } // namespace orvik

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace orvik {
@@ -22,5 +23,11 @@ struct PasteResult {
     int free = 0;   // positions from `position` to the end of the group
 };
 PasteResult PasteChannels(const ChannelScope& ctx, int group, int position);
+
+// The positions from `position` to the end of its group.
+int PositionsFrom(int position);
+// What a paste of `needed` channels at `position` that does not fit says, in the current
+// language.
+std::string PasteNoRoomText(const ChannelScope& ctx, int needed, int position);
 
 } // namespace orvik

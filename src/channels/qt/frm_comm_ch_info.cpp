@@ -13,7 +13,6 @@
 #include "platform/qt/table_text.h"
 #include "platform/qt/twips.h"
 #include "platform/trap_errors.h"
-#include "text/fill_in.h"
 #include "text/message_texts.h"
 
 #include <QBoxLayout>
@@ -452,11 +451,8 @@ void frmCommChInfo::SetCHEdit(char kind) {
         const int first = gridRow();
         const PasteResult result = PasteChannels(ctx_, group, first);
         if (!result.pasted) {
-            ctx_.services.prompter.message(
-                FillIn(ctx_.tr(ctx_.chanTexts.PasteNoRoom),
-                       {std::to_string(result.needed), std::to_string(first),
-                        std::to_string(result.free)}),
-                Icon::Warning, Buttons::Ok);
+            ctx_.services.prompter.message(PasteNoRoomText(ctx_, result.needed, first),
+                                           Icon::Warning, Buttons::Ok);
             return;
         }
         // The pasted rows stay selected, to be moved or copied on.

@@ -1,15 +1,13 @@
 #include "shell/qt/system_channel_clipboard.h"
 
+#include "channels/channel_clipboard.h"
 #include "channels/channel_columns.h"
-#include "channels/channel_texts.h"
 #include "exchange/channel_csv_export.h"
 #include "exchange/channel_csv_import.h"
 #include "exchange/csv_scope.h"
-#include "text/fill_in.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <algorithm>
 
 namespace orvik {
 
@@ -32,12 +30,9 @@ std::optional<int> SystemChannelClipboard::pasteForeign(const CsvScope& ctx, int
     if (!plan.usable || plan.channels.empty())
         return std::nullopt;
     const int needed = static_cast<int>(plan.channels.size());
-    const int free = std::max(0, kPositionsPerGroup - position + 1);
-    if (needed > free) {
-        ctx.services.prompter.message(
-            FillIn(ctx.tr(ctx.chanTexts.PasteNoRoom),
-                   {std::to_string(needed), std::to_string(position), std::to_string(free)}),
-            Icon::Warning, Buttons::Ok);
+    if (needed > PositionsFrom(position)) {
+        ctx.services.prompter.message(PasteNoRoomText(ctx, needed, position), Icon::Warning,
+                                      Buttons::Ok);
         return 0;
     }
     // The rows land one after another from the current row, whatever locations they name.
