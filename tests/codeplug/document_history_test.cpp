@@ -8,6 +8,7 @@
 #include "link/image_transfer.h"
 #include "support/plug_files.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace orvik {
@@ -114,6 +115,29 @@ TEST_F(History, ANormalisationOnShowIsTakenWithoutAStep) {
     ctx.history.absorb(ctx.doc);
     EXPECT_FALSE(commit());
     EXPECT_FALSE(ctx.history.canUndo());
+}
+
+// A redraw that announces again (a window storing what it held) is one more round, not a
+// call inside the round; a window that always asks cannot hang the program.
+TEST_F(History, AnAnnouncementDuringOneIsAnotherRoundAndRoundsEnd) {
+    struct Case {
+        const char* what;
+        int asksAgain; // how many times the listener announces from its redraw
+        int heard;
+    } cases[] = {{"once", 1, 2}, {"always", 1000, 4}};
+    for (const auto& c : cases) {
+        int heard = 0, depth = 0, deepest = 0, asks = c.asksAgain;
+        const auto token = ctx.history.subscribe([&] {
+            ++heard;
+            deepest = std::max(deepest, ++depth);
+            if (asks-- > 0)
+                ctx.history.announce();
+            --depth;
+        });
+        ctx.history.announce();
+        EXPECT_EQ(heard, c.heard) << c.what;
+        EXPECT_EQ(deepest, 1) << c.what;
+    }
 }
 
 } // namespace
