@@ -2,6 +2,7 @@
 
 #include "platform/file_commit.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -175,9 +176,18 @@ std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& f
     struct stat st {};
     if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
-    std::vector<uint8_t> bytes(limit + 1);
+    // Sized by the file, not the limit: a limit of a megabyte would be a megabyte zeroed
+    // for every small settings file. One byte over is how a file past the limit shows.
+    const std::size_t cap = limit + 1;
+    const auto expected = static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)) + 1;
+    std::vector<uint8_t> bytes(std::min(cap, std::max<std::size_t>(expected, 256)));
     std::size_t got = 0;
-    while (got < bytes.size()) {
+    for (;;) {
+        if (got == bytes.size()) {
+            if (bytes.size() == cap)
+                break;
+            bytes.resize(std::min(cap, bytes.size() * 2));
+        }
         const ssize_t n = ::read(fd.get(), bytes.data() + got, bytes.size() - got);
         if (n < 0 && errno == EINTR)
             continue;

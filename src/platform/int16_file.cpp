@@ -31,7 +31,12 @@ std::vector<uint8_t> Int16Record(std::span<const int16_t> values, std::size_t to
 
 bool WriteInt16File(const std::filesystem::path& file, std::span<const int16_t> values,
                     std::size_t totalBytes) {
-    return WriteFileWhole(file, Int16Record(values, totalBytes));
+    // Written at every exit: a file that already holds these bytes is left as it is, so
+    // quitting costs no synced write and leaves the file's time alone.
+    const auto record = Int16Record(values, totalBytes);
+    if (ReadFileBytes(file, record.size()) == record)
+        return true;
+    return WriteFileWhole(file, record);
 }
 
 } // namespace orvik
