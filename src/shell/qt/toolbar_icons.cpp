@@ -1,12 +1,12 @@
 #include "shell/qt/toolbar_icons.h"
 
+#include "platform/qt/deferred_icon.h"
+
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <cstring>
-#include <functional>
-#include <optional>
 
 namespace orvik {
 namespace {
@@ -14,21 +14,39 @@ namespace {
 const QColor kInk(0x3a, 0x40, 0x48);
 const QColor kPaper(0xfb, 0xfb, 0xfb);
 
-// Drawn on a 32-unit square at each size, so every size is sharp.
-template <class Draw> QIcon drawn(Draw draw) {
-    QIcon icon;
-    for (const int size : {16, 22, 24, 32, 48}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(size / 32.0, size / 32.0);
-        draw(p);
-        p.end();
-        icon.addPixmap(pixmap);
+// Drawn on a 32-unit square at the size asked for, when it is asked for: every size is
+// sharp, and a toolbar that shows one size draws one.
+class DrawnIcon : public QIconEngine {
+  public:
+    explicit DrawnIcon(void (*draw)(QPainter&)) : draw_(draw) {}
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal ratio = painter->device()->devicePixelRatioF();
+        QPixmap pm = pixmap(rect.size() * ratio, mode, state);
+        pm.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect, pm);
     }
-    return icon;
-}
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        if (!sizes_.availableSizes().contains(size)) {
+            QPixmap pixmap(size);
+            pixmap.fill(Qt::transparent);
+            QPainter p(&pixmap);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.scale(size.width() / 32.0, size.height() / 32.0);
+            draw_(p);
+            p.end();
+            sizes_.addPixmap(pixmap);
+        }
+        // The drawn sizes keep the usual icon's pictures for a disabled or selected command.
+        return sizes_.pixmap(size, 1.0, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+    QIconEngine* clone() const override { return new DrawnIcon(*this); }
+
+  private:
+    void (*draw_)(QPainter&);
+    QIcon sizes_;
+};
 
 void sheet(QPainter& p, QRectF r) {
     p.setPen(QPen(kInk, 1.6));
@@ -215,44 +233,15 @@ QIcon lookUp(const char* themeName, QStyle::StandardPixmap styleFallback, const 
         return QIcon::fromTheme(name);
     for (const auto& own : kOwnPictures)
         if (std::strcmp(themeName, own.themeName) == 0)
-            return drawn(own.draw);
+            return QIcon(new DrawnIcon(own.draw));
     return style->standardIcon(styleFallback);
 }
-
-// Searching the theme and reading the style's pictures takes longer than building the
-// whole main window; an icon does it once, when it is first painted, after the window is
-// on the screen. Its size is the toolbar's, so nothing needs it before.
-class DeferredIcon : public QIconEngine {
-  public:
-    explicit DeferredIcon(std::function<QIcon()> make) : make_(std::move(make)) {}
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
-               QIcon::State state) override {
-        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
-    }
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return icon().pixmap(size, mode, state);
-    }
-    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-        return icon().availableSizes(mode, state);
-    }
-    QIconEngine* clone() const override { return new DeferredIcon(*this); }
-
-  private:
-    const QIcon& icon() {
-        if (!icon_)
-            icon_ = make_();
-        return *icon_;
-    }
-    std::function<QIcon()> make_;
-    std::optional<QIcon> icon_;
-};
 
 } // namespace
 
 QIcon ToolbarIcon(const char* themeName, QStyle::StandardPixmap styleFallback,
                   const QStyle* style) {
-    return QIcon(new DeferredIcon([=] { return lookUp(themeName, styleFallback, style); }));
+    return DeferredIcon([=] { return lookUp(themeName, styleFallback, style); });
 }
 
 } // namespace orvik

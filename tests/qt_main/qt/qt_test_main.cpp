@@ -1,4 +1,6 @@
 // Widget tests need a QApplication; it must exist before the first widget is built.
+#include "platform/qt/deferred_icon_style.h"
+
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -16,6 +18,8 @@ int main(int argc, char** argv) {
     QTemporaryDir settings;
     qputenv("XDG_DATA_HOME", settings.filePath(QStringLiteral("data")).toLocal8Bit());
     QApplication app(argc, argv);
+    // The program's own style, so that every widget test runs on it.
+    QApplication::setStyle(new orvik::DeferredIconStyle);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     return RUN_ALL_TESTS();
 }
