@@ -4,6 +4,8 @@
 #include "link/qt/qt_port_list.h"
 #include "link/qt/qt_serial_port.h"
 #include "platform/file_io.h"
+#include "platform/qt/deferred_icon_style.h"
+#include "platform/qt/first_frame.h"
 #include "platform/qt/qt_prompter.h"
 #include "platform/qt/qt_release_launcher.h"
 #include "platform/qt/system_date.h"
@@ -65,6 +67,7 @@ int main(int argc, char** argv) {
     const orvik::ProgramOptions& options = parsed.options;
 
     QApplication app(argc, argv);
+    QApplication::setStyle(new orvik::DeferredIconStyle);
     QApplication::setApplicationName(QStringLiteral("Orvik"));
     QApplication::setOrganizationName(QStringLiteral("Orvik"));
     QApplication::setDesktopFileName(QStringLiteral("org.orvik.Orvik"));
@@ -144,10 +147,10 @@ int main(int argc, char** argv) {
         const auto path = std::filesystem::absolute(*options.file, ec);
         window->OpenFile(ec ? *options.file : path.string());
     }
-    // For `make bench`: quit as soon as the main window stands idle, after opening every
-    // editor with ORVIK_BENCH=editors.
+    // For `make bench`: quit once the main window's first frame is on the screen, after
+    // opening every editor with ORVIK_BENCH=editors.
     if (const QByteArray bench = qgetenv("ORVIK_BENCH"); !bench.isEmpty())
-        QTimer::singleShot(0, &app, [&, bench] {
+        orvik::AfterFirstFrame(window.get(), [&, bench] {
             if (bench == "editors")
                 for (const auto& [name, factory] : orvik::StandardEditors())
                     window->OpenEditorWindow(name);
