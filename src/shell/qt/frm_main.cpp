@@ -73,30 +73,29 @@ struct ToolSpec {
     const char* key; // nullptr: a separator
     const char* menuItem;
     const char* themeIcon;
-    QStyle::StandardPixmap fallback;
 };
 
 constexpr ToolSpec kToolbar[] = {
-    {"新建", "mnuFileNew", "document-new", QStyle::SP_FileIcon},
-    {"打开", "mnuFileOpen", "document-open", QStyle::SP_DialogOpenButton},
-    {"保存", "mnuFileSave", "document-save", QStyle::SP_DialogSaveButton},
-    {nullptr, nullptr, nullptr, {}},
-    {"打印", "mnuFilePrint", "document-print", QStyle::SP_FileDialogDetailedView},
-    {nullptr, nullptr, nullptr, {}},
-    {"ReadRadio", "mnuReadFromRadio", "go-down", QStyle::SP_ArrowDown},
-    {"CommSet", "mnuComm", "network-wired", QStyle::SP_DriveNetIcon},
-    {"WriteRadio", "mnuWriteToRadio", "go-up", QStyle::SP_ArrowUp},
-    {nullptr, "CHSeparator", nullptr, {}},
-    {"CHCut", "MnuCHCut", "edit-cut", {}},
-    {"CHCopy", "MnuCHCopy", "edit-copy", {}},
-    {"CHPaste", "MnuCHPaste", "edit-paste", {}},
-    {"CHDelete", "MnuCHDelete", "edit-delete", QStyle::SP_TrashIcon},
-    {nullptr, nullptr, nullptr, {}},
-    {"Undo", "mnuUndo", "edit-undo", QStyle::SP_ArrowBack},
-    {"Redo", "mnuRedo", "edit-redo", QStyle::SP_ArrowForward},
-    {"MWriteRadio", "mnuMWriteToRadio", "go-up", QStyle::SP_ArrowUp},
-    {nullptr, nullptr, nullptr, {}},
-    {"About", "mnuHelpAbout", "help-about", QStyle::SP_MessageBoxInformation},
+    {"新建", "mnuFileNew", "document-new"},
+    {"打开", "mnuFileOpen", "document-open"},
+    {"保存", "mnuFileSave", "document-save"},
+    {nullptr, nullptr, nullptr},
+    {"打印", "mnuFilePrint", "document-print"},
+    {nullptr, nullptr, nullptr},
+    {"ReadRadio", "mnuReadFromRadio", "go-down"},
+    {"CommSet", "mnuComm", "network-wired"},
+    {"WriteRadio", "mnuWriteToRadio", "go-up"},
+    {nullptr, "CHSeparator", nullptr},
+    {"CHCut", "MnuCHCut", "edit-cut"},
+    {"CHCopy", "MnuCHCopy", "edit-copy"},
+    {"CHPaste", "MnuCHPaste", "edit-paste"},
+    {"CHDelete", "MnuCHDelete", "edit-delete"},
+    {nullptr, nullptr, nullptr},
+    {"Undo", "mnuUndo", "edit-undo"},
+    {"Redo", "mnuRedo", "edit-redo"},
+    {"MWriteRadio", "mnuMWriteToRadio", "go-up"},
+    {nullptr, nullptr, nullptr},
+    {"About", "mnuHelpAbout", "help-about"},
 };
 
 // The function tree: node key, the menu item whose caption it shows, the window it opens.
@@ -130,7 +129,8 @@ frmMain::frmMain(AppContext& ctx, SerialPort& port, PortLister listPorts, Editor
       writeStartTimer_(std::make_unique<QtReplyTimer>()),
       openUrl_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowIcon(QIcon(RadioIcon(64, devicePixelRatioF())));
+    // The program's icon, for every window and dialog it opens.
+    QApplication::setWindowIcon(QIcon(RadioIcon(64, devicePixelRatioF())));
     engine_ = std::make_unique<TransferEngine>(ctx_, port, *replyTimer_, *writeStartTimer_,
                                                transferHooks());
     writeRun_ = std::make_unique<WriteRun>(
@@ -185,7 +185,7 @@ void frmMain::buildWindow() {
     auto* Toolbar1 = new QToolButton;
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setAutoRaise(true);
-    Toolbar1->setIcon(ToolbarIcon("window-close", QStyle::SP_TitleBarCloseButton, style()));
+    Toolbar1->setIcon(ToolbarIcon("window-close"));
     connect(Toolbar1, &QToolButton::clicked, this, [this] {
         Picture1->hide();
         menus_["mnuTreeView"]->setChecked(false);
@@ -254,8 +254,7 @@ void frmMain::buildToolbar() {
             continue;
         }
         const QString key = QString::fromUtf8(entry.key);
-        QAction* a =
-            tbToolBar->addAction(ToolbarIcon(entry.themeIcon, entry.fallback, style()), key);
+        QAction* a = tbToolBar->addAction(ToolbarIcon(entry.themeIcon), key);
         a->setObjectName(key);
         toolButtons_[key] = a;
     }

@@ -193,6 +193,21 @@ void up(QPainter& p) {
     roundArrow(p, false);
 }
 
+// The programming cable's plug: a nine-pin connector with its lead.
+void plug(QPainter& p) {
+    p.setPen(QPen(kInk, 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(16, 21), QPointF(16, 30));
+    p.setPen(QPen(kInk, 1.6));
+    p.setBrush(QColor(0x9a, 0xa3, 0xad));
+    p.drawPolygon(QPolygonF({QPointF(3, 6), QPointF(29, 6), QPointF(25.5, 21), QPointF(6.5, 21)}));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    for (int i = 0; i < 5; ++i)
+        p.drawEllipse(QPointF(8.4 + 3.8 * i, 11), 1.4, 1.4);
+    for (int i = 0; i < 4; ++i)
+        p.drawEllipse(QPointF(10.3 + 3.8 * i, 16), 1.4, 1.4);
+}
+
 void info(QPainter& p) {
     p.setPen(QPen(QColor(0x1f, 0x3f, 0x73), 1.6));
     p.setBrush(QColor(0x3b, 0x6e, 0xc2));
@@ -214,17 +229,19 @@ struct OwnPicture {
     void (*draw)(QPainter&);
 };
 
-// The pictures of the standard commands, and the arrows that read and write the radio as
-// the style draws them; the port keeps the style's own.
+// The pictures of the standard commands, the arrows that read and write the radio as the
+// style draws them, and the cable's plug for the port: none is read from a file, so the
+// main window shows without loading an image plugin.
 constexpr OwnPicture kOwnPictures[] = {{"document-new", page},    {"document-open", folder},
                                        {"document-save", disk},   {"document-print", printer},
                                        {"edit-cut", scissors},    {"edit-copy", twoSheets},
                                        {"edit-paste", clipboard}, {"edit-delete", bin},
                                        {"edit-undo", undo},       {"edit-redo", redo},
                                        {"help-about", info},      {"window-close", cross},
-                                       {"go-down", down},         {"go-up", up}};
+                                       {"go-down", down},         {"go-up", up},
+                                       {"network-wired", plug}};
 
-QIcon lookUp(const char* themeName, QStyle::StandardPixmap styleFallback, const QStyle* style) {
+QIcon lookUp(const char* themeName) {
     // Without a desktop theme only the bare fallback theme is there, which holds no
     // command pictures: searching it would find nothing, slowly.
     const QString name = QString::fromLatin1(themeName);
@@ -234,14 +251,13 @@ QIcon lookUp(const char* themeName, QStyle::StandardPixmap styleFallback, const 
     for (const auto& own : kOwnPictures)
         if (std::strcmp(themeName, own.themeName) == 0)
             return QIcon(new DrawnIcon(own.draw));
-    return style->standardIcon(styleFallback);
+    return {};
 }
 
 } // namespace
 
-QIcon ToolbarIcon(const char* themeName, QStyle::StandardPixmap styleFallback,
-                  const QStyle* style) {
-    return DeferredIcon([=] { return lookUp(themeName, styleFallback, style); });
+QIcon ToolbarIcon(const char* themeName) {
+    return DeferredIcon([=] { return lookUp(themeName); });
 }
 
 } // namespace orvik

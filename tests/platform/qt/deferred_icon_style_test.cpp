@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
@@ -16,7 +17,7 @@ QImage picture(const QIcon& icon) {
 }
 
 // The deferred pictures are the style's own, also when the widget they were asked for is
-// gone before they are shown, and also the ones drawn for an option.
+// gone before they are shown, and also the ones made for an option.
 TEST(DeferredIconStyle, GivesTheStylesOwnPicturesWhenShown) {
     DeferredIconStyle style;
     const std::unique_ptr<QStyle> plain(QStyleFactory::create(style.baseStyle()->name()));
@@ -29,9 +30,27 @@ TEST(DeferredIconStyle, GivesTheStylesOwnPicturesWhenShown) {
         ASSERT_FALSE(expected.isNull()) << sp;
         EXPECT_EQ(picture(deferred), expected) << sp;
     }
-    QStyleOption option;
-    EXPECT_EQ(picture(style.standardIcon(QStyle::SP_DirIcon, &option, nullptr)),
-              picture(plain->standardIcon(QStyle::SP_DirIcon, &option)));
+    // A plain option is kept for later, a richer one is used at once.
+    auto option = std::make_unique<QStyleOption>();
+    option->state = QStyle::State_Enabled;
+    const QIcon withOption = style.standardIcon(QStyle::SP_DirIcon, option.get(), nullptr);
+    option.reset();
+    EXPECT_EQ(picture(withOption), picture(plain->standardIcon(QStyle::SP_DirIcon)));
+    QStyleOptionButton button;
+    EXPECT_EQ(picture(style.standardIcon(QStyle::SP_DirIcon, &button, nullptr)),
+              picture(plain->standardIcon(QStyle::SP_DirIcon, &button)));
+}
+
+// A child window's menu button shows the program's icon once it has one.
+TEST(DeferredIconStyle, AChildWindowsMenuButtonIsTheProgramsIcon) {
+    DeferredIconStyle style;
+    const QIcon before = QApplication::windowIcon();
+    QPixmap mark(32, 32);
+    mark.fill(Qt::red);
+    QApplication::setWindowIcon(QIcon(mark));
+    EXPECT_EQ(picture(style.standardIcon(QStyle::SP_TitleBarMenuButton, nullptr, nullptr)),
+              mark.toImage().convertToFormat(QImage::Format_ARGB32));
+    QApplication::setWindowIcon(before);
 }
 
 } // namespace
