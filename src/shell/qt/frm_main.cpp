@@ -31,6 +31,7 @@
 #include "shell/qt/recent_files_menu.h"
 #include "shell/qt/toolbar_icons.h"
 #include "shell/qt/undo_commands.h"
+#include "shell/qt/user_settings.h"
 #include "shell/qt/window_geometry.h"
 #include "shell/qt/window_menu.h"
 #include "shell/qt/window_placement.h"
@@ -51,6 +52,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
@@ -145,8 +147,10 @@ frmMain::frmMain(AppContext& ctx, SerialPort& port, PortLister listPorts, Editor
     ApplyMainWindowTexts();
     BuildFunctionTree();
     LoadNewDoc();
-    PlaceOnFirstShow(this,
-                     [this] { RestoreMainGeometry(this, [this] { return firstStartSize(); }); });
+    PlaceOnFirstShow(this, [this] {
+        RestoreMainGeometry(this, [this] { return firstStartSize(); });
+        placeTreePanel();
+    });
 }
 
 // Room for the grid with the detail editor beside it, measured on a detail editor that is
@@ -157,6 +161,33 @@ QSize frmMain::firstStartSize() {
                                                                      : detail->second(ctx_));
     ctx_.history.absorb(ctx_.doc);
     return MainWindowSizeFor(this, mdiArea_, RoomForChannelWindows(mdiArea_, measured.get()));
+}
+
+// The function tree shows as the user last chose; without a choice, only when the window
+// holds it beside the grid and its detail editor. On a narrower screen (a 1366-pixel
+// laptop, 200 % scale) the tree's room goes to the grid, whose commands are all in the
+// menus as well.
+void frmMain::placeTreePanel() {
+    const QVariant chosen = UserSettings().value(QStringLiteral("Settings/TreePanel"));
+    if (chosen.isValid()) {
+        showTreePanel(chosen.toBool());
+        return;
+    }
+    const int width =
+        windowState() & Qt::WindowMaximized
+            ? screen()->availableGeometry().width() - (frameGeometry().width() - geometry().width())
+            : geometry().width();
+    showTreePanel(width >= firstStartSize().width());
+}
+
+void frmMain::showTreePanel(bool shown) {
+    Picture1->setVisible(shown);
+    menus_["mnuTreeView"]->setChecked(shown);
+}
+
+void frmMain::chooseTreePanel(bool shown) {
+    showTreePanel(shown);
+    UserSettings().setValue(QStringLiteral("Settings/TreePanel"), shown);
 }
 
 // The child windows close after this window's own members are gone: nothing may tell it of
@@ -186,10 +217,7 @@ void frmMain::buildWindow() {
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setAutoRaise(true);
     Toolbar1->setIcon(ToolbarIcon("window-close"));
-    connect(Toolbar1, &QToolButton::clicked, this, [this] {
-        Picture1->hide();
-        menus_["mnuTreeView"]->setChecked(false);
-    });
+    connect(Toolbar1, &QToolButton::clicked, this, [this] { chooseTreePanel(false); });
     headerLayout->addWidget(Label1, 1);
     headerLayout->addWidget(Toolbar1);
     TreeView1 = new QTreeWidget;
@@ -536,7 +564,7 @@ void frmMain::connectCommands() {
     on("MnuProPassWord", [this] { showPassWordWindow(); });
     on("mnuComm", [this] { showPortWindow(); });
     on("mnuLanguage", [this] { showLanguageWindow(); });
-    on("mnuTreeView", [this](bool checked) { Picture1->setVisible(checked); });
+    on("mnuTreeView", [this](bool checked) { chooseTreePanel(checked); });
     on("mnuViewToolbar", [this](bool checked) { tbToolBar->setVisible(checked); });
     on("mnuViewStatusBar", [this](bool checked) { statusBar()->setVisible(checked); });
     on("mnuWindowCascade", [this] { mdiArea_->cascadeSubWindows(); });

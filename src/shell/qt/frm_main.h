@@ -87,6 +87,9 @@ class frmMain : public QMainWindow, public EditorHost {
     void applyVisibility();
     void fitTreePanel();
     QSize firstStartSize();
+    void placeTreePanel();
+    void showTreePanel(bool shown);
+    void chooseTreePanel(bool shown);
     void updateTitleAndStatus();
     void showDocument();
     void fileNew();
