@@ -69,6 +69,7 @@ namespace orvik {
 namespace {
 
 const QString kChannelGrid = QStringLiteral("frmCommChInfo");
+const QString kTreePanelKey = QStringLiteral("Settings/TreePanel");
 
 // Toolbar buttons by key, the menu item they act as, and their picture.
 struct ToolSpec {
@@ -148,8 +149,9 @@ frmMain::frmMain(AppContext& ctx, SerialPort& port, PortLister listPorts, Editor
     BuildFunctionTree();
     LoadNewDoc();
     PlaceOnFirstShow(this, [this] {
-        RestoreMainGeometry(this, [this] { return firstStartSize(); });
-        placeTreePanel();
+        QSize wanted;
+        const bool fresh = RestoreMainGeometry(this, [&] { return wanted = firstStartSize(); });
+        placeTreePanel(fresh ? std::optional(wanted) : std::nullopt);
     });
 }
 
@@ -163,21 +165,20 @@ QSize frmMain::firstStartSize() {
     return MainWindowSizeFor(this, mdiArea_, RoomForChannelWindows(mdiArea_, measured.get()));
 }
 
-// The function tree shows as the user last chose; without a choice, only when the window
-// holds it beside the grid and its detail editor. On a narrower screen (a 1366-pixel
-// laptop, 200 % scale) the tree's room goes to the grid, whose commands are all in the
-// menus as well.
-void frmMain::placeTreePanel() {
-    const QVariant chosen = UserSettings().value(QStringLiteral("Settings/TreePanel"));
-    if (chosen.isValid()) {
-        showTreePanel(chosen.toBool());
+// The function tree shows as it was last shown. A window placed afresh (the first start,
+// another screen) shows it only when it holds it beside the grid and its detail editor: on
+// a narrower screen (a 1366-pixel laptop, 200 % scale) the tree's room goes to the grid,
+// whose commands are all in the menus as well.
+void frmMain::placeTreePanel(std::optional<QSize> freshlyPlacedFor) {
+    if (!freshlyPlacedFor) {
+        showTreePanel(UserSettings().value(kTreePanelKey, true).toBool());
         return;
     }
     const int width =
         windowState() & Qt::WindowMaximized
             ? screen()->availableGeometry().width() - (frameGeometry().width() - geometry().width())
             : geometry().width();
-    showTreePanel(width >= firstStartSize().width());
+    chooseTreePanel(width >= freshlyPlacedFor->width());
 }
 
 void frmMain::showTreePanel(bool shown) {
@@ -187,7 +188,7 @@ void frmMain::showTreePanel(bool shown) {
 
 void frmMain::chooseTreePanel(bool shown) {
     showTreePanel(shown);
-    UserSettings().setValue(QStringLiteral("Settings/TreePanel"), shown);
+    UserSettings().setValue(kTreePanelKey, shown);
 }
 
 // The child windows close after this window's own members are gone: nothing may tell it of

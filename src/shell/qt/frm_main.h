@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QMdiArea;
@@ -87,7 +88,7 @@ class frmMain : public QMainWindow, public EditorHost {
     void applyVisibility();
     void fitTreePanel();
     QSize firstStartSize();
-    void placeTreePanel();
+    void placeTreePanel(std::optional<QSize> freshlyPlacedFor);
     void showTreePanel(bool shown);
     void chooseTreePanel(bool shown);
     void updateTitleAndStatus();

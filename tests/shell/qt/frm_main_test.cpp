@@ -682,8 +682,8 @@ TEST(MainWindow, TreeNodeRunsItsCommandOncePerClickAndOnEnter) {
 }
 
 // The test screen (800 pixels) cannot hold the tree beside the grid and its detail editor:
-// the tree starts hidden until the user shows it, and then stays as last chosen.
-TEST(MainWindow, TheTreeGivesItsRoomToTheGridOnANarrowScreenUntilChosen) {
+// a first start hides it; from then on it stays as last shown, the user's choice included.
+TEST(MainWindow, TheTreeGivesItsRoomToTheGridOnANarrowScreenUntilShown) {
     QSettings(QStringLiteral("Orvik"), QStringLiteral("Orvik")).clear();
     const auto shown = [](MainWindowBench& b) {
         EXPECT_EQ(b.item("mnuTreeView").isChecked(), b.window->functionTree()->isVisible());
@@ -694,12 +694,14 @@ TEST(MainWindow, TheTreeGivesItsRoomToTheGridOnANarrowScreenUntilChosen) {
         EXPECT_FALSE(shown(b));
         b.item("mnuTreeView").trigger();
         EXPECT_TRUE(shown(b));
+        EXPECT_TRUE(b.window->close());
     }
     {
         MainWindowBench b;
         EXPECT_TRUE(shown(b));
         test::Child<QToolButton>(*b.window, "Toolbar1").click();
         EXPECT_FALSE(shown(b));
+        EXPECT_TRUE(b.window->close());
     }
     MainWindowBench b;
     EXPECT_FALSE(shown(b));
