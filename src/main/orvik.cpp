@@ -22,11 +22,13 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -67,6 +69,9 @@ int main(int argc, char** argv) {
     const orvik::ProgramOptions& options = parsed.options;
 
     QApplication app(argc, argv);
+    // Reading the system's font configuration takes milliseconds that the window's first
+    // text would wait for; it runs beside the building of the window instead.
+    const std::jthread fontList([] { QFontDatabase::families(); });
     QApplication::setStyle(new orvik::DeferredIconStyle);
     QApplication::setApplicationName(QStringLiteral("Orvik"));
     QApplication::setOrganizationName(QStringLiteral("Orvik"));
