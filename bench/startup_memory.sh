@@ -5,13 +5,20 @@
 # Usage: bench/startup_memory.sh [RUNS]   (after `make build` and the bench's own window)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# A window maps on a display server; without a desktop, on a virtual one (offscreen has no
+# server to wait for and would weigh only the programs' own work).
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    if command -v xvfb-run >/dev/null; then
+        exec xvfb-run -a "$PWD/bench/startup_memory.sh" "$@"
+    fi
+    export QT_QPA_PLATFORM=offscreen
+fi
 runs=${1:-15}
 bin=build/bin
 bare=build/bench/bench_bare_main_window
 work=$(mktemp -d)
 trap '[ -z "$sim" ] || { kill $sim; wait $sim; } 2>/dev/null || true; rm -rf "$work"' EXIT
 sim=
-[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work/xdg}
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 mkdir -p "$work/app" && cp -r "$bin/language" "$bin/Init" "$bin/dec.tbl" "$work/app/"

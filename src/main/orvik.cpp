@@ -156,10 +156,12 @@ int main(int argc, char** argv) {
     // opening every editor with ORVIK_BENCH=editors.
     if (const QByteArray bench = qgetenv("ORVIK_BENCH"); !bench.isEmpty())
         orvik::AfterFirstFrame(window.get(), [&, bench] {
-            if (bench == "editors")
-                for (const auto& [name, factory] : orvik::StandardEditors())
-                    window->OpenEditorWindow(name);
             // Leaves the loop without closing the windows: a close would ask about saving.
+            if (bench != "editors")
+                return QCoreApplication::exit(0);
+            for (const auto& [name, factory] : orvik::StandardEditors())
+                window->OpenEditorWindow(name);
+            // Once the editors are painted too.
             QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
         });
     const int status = app.exec();
