@@ -59,6 +59,5 @@ echo "peak RSS  orvik, every editor open: $(ORVIK_BENCH=editors peak_mb "$bin/or
 sim=$!
 for _ in $(seq 50); do [ -s "$work/sim.out" ] && break; sleep 0.1; done
 port=$(head -n1 "$work/sim.out")
-# The libraries every command loads (the report's Qt Gui, Widgets and Print Support among
-# them) weigh most of it: --version alone is the floor.
+# --version alone is the floor the program's libraries set.
 echo "peak RSS  orvik-cli read: $(peak_mb "$bin/orvik-cli" --app-dir "$work/app" read --port "$port" --yes "$work/r.dat") MB (goal <= 16; --version alone $(peak_mb "$bin/orvik-cli" --version) MB)"

@@ -4,7 +4,8 @@ set(ORVIK_INSTALL_ROOT lib/orvik)
 set(ORVIK_INSTALL_FOLDER ${ORVIK_INSTALL_ROOT}/bin)
 set(ORVIK_PROGRAMS orvik orvik-cli orvik-radiosim)
 
-install(TARGETS ${ORVIK_PROGRAMS} RUNTIME DESTINATION ${ORVIK_INSTALL_FOLDER})
+# orvik-cli-print is orvik-cli's own and stays beside it, without a link in bin/.
+install(TARGETS ${ORVIK_PROGRAMS} orvik-cli-print RUNTIME DESTINATION ${ORVIK_INSTALL_FOLDER})
 install(FILES resources/language/english.ini resources/language/chinese.ini
   resources/language/mysetup.ini DESTINATION ${ORVIK_INSTALL_FOLDER}/language)
 install(FILES resources/dec.tbl DESTINATION ${ORVIK_INSTALL_FOLDER})

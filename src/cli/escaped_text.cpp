@@ -32,4 +32,11 @@ std::string EscapeControls(std::string_view text) {
     return out;
 }
 
+void PrintLine(const std::string& text) {
+    std::fputs(EscapeControls(text).c_str(), stdout);
+    if (text.empty() || text.back() != '\n')
+        std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
 } // namespace orvik

@@ -11,4 +11,8 @@ namespace orvik {
 // backslash stays as it is; every other byte passes unchanged.
 std::string EscapeControls(std::string_view text);
 
+// One line to standard output, escaped as above: every line of the command line goes out
+// through here. Flushed, so that a pipe sees each line as it happens.
+void PrintLine(const std::string& text);
+
 } // namespace orvik

@@ -8,7 +8,7 @@
 #include "cli/csv_commands.h"
 #include "cli/document_summary.h"
 #include "cli/escaped_text.h"
-#include "cli/qt/cli_print.h"
+#include "cli/print_handover.h"
 #include "cli/qt/stop_signals.h"
 #include "cli/read_save.h"
 #include "cli/write_group_command.h"
@@ -20,19 +20,14 @@
 #include "link/qt/qt_serial_port.h"
 #include "link/transfer_engine.h"
 #include "link/write_run.h"
+#include "main/cli_session.h"
 #include "platform/file_io.h"
 #include "platform/local_time.h"
-#include "platform/qt/qt_release_launcher.h"
-#include "platform/qt/system_date.h"
 #include "platform/terminal.h"
 #include "shell/startup.h"
-#include "shell/user_program_folder.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFileInfo>
-#include <QGuiApplication>
-#include <QStandardPaths>
 #include <QTimer>
 #include <cstdint>
 #include <cstdio>
@@ -44,27 +39,19 @@ namespace {
 
 enum ExitStatus { kSuccess = 0, kFailed = 1, kUsage = 2 };
 
-// Every line goes out through here; what files and radios hold is shown, never obeyed.
-void print(const std::string& text) {
-    std::fputs(orvik::EscapeControls(text).c_str(), stdout);
-    if (text.empty() || text.back() != '\n')
-        std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
-
 // The frequencies a radio could not be given are named, and nothing goes out.
 bool Sendable(orvik::AppContext& ctx, const std::string& file, const char* step) {
     const auto faults = orvik::FrequencyFaults(ctx.doc.working);
     for (const auto& fault : faults)
-        print(fault);
+        orvik::PrintLine(fault);
     if (!faults.empty())
-        print(file + step);
+        orvik::PrintLine(file + step);
     return faults.empty();
 }
 
 void PrintLines(const std::vector<std::string>& lines) {
     for (const auto& line : lines)
-        print(line);
+        orvik::PrintLine(line);
 }
 
 int Diff(orvik::AppContext& ctx, const orvik::CliOptions& opts) {
@@ -93,50 +80,26 @@ int Write(orvik::AppContext& ctx, orvik::WriteRun& run, const orvik::CliOptions&
     // since a script reads the whole list.
     PrintLines(result->findings.addresses);
     if (const auto report = orvik::WriteRunReport(ctx, plan, *result, SIZE_MAX))
-        print(report->text);
+        orvik::PrintLine(report->text);
     if (result->testBlock == orvik::TestBlockResult::KeptByChoice)
-        print("--test-data writes the file's factory test data in its place.");
+        orvik::PrintLine("--test-data writes the file's factory test data in its place.");
     orvik::ShutDown(ctx);
     return result->succeeded() ? kSuccess : kFailed;
-}
-
-// Printing lays out text in real fonts, so it needs a GUI application; no display is
-// needed for that, and nothing else does.
-std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv, bool gui) {
-    if (!gui)
-        return std::make_unique<QCoreApplication>(argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     orvik::KeepFileSizeLimitAnError();
-    std::vector<std::string> args;
-    for (int i = 1; i < argc; ++i)
-        args.emplace_back(argv[i]);
-    const auto parsed = orvik::ParseCliArguments(args);
-    switch (parsed.action) {
-    case orvik::ParsedCli::Action::Help:
-        std::fputs(orvik::CliUsage(), stdout);
-        return kSuccess;
-    case orvik::ParsedCli::Action::Version:
-        std::puts("orvik-cli " ORVIK_VERSION);
-        return kSuccess;
-    case orvik::ParsedCli::Action::Usage:
-        std::fprintf(stderr, "orvik-cli: %s\n%s", parsed.error.c_str(), orvik::CliUsage());
-        return kUsage;
-    case orvik::ParsedCli::Action::Run:
-        break;
-    }
+    const auto parsed = orvik::ParseCliArguments({argv + 1, argv + argc});
+    if (const auto ended = orvik::EndAtArguments(parsed))
+        return *ended;
     const auto& opts = *parsed.options;
-    const auto application =
-        makeApplication(argc, argv, opts.command == orvik::CliOptions::Command::Print);
-    QCoreApplication& app = *application;
+    // Nothing has started yet: the print program starts as if it were this one.
+    if (opts.command == orvik::CliOptions::Command::Print)
+        return orvik::HandOverToPrintProgram(argv);
+    QCoreApplication app(argc, argv);
     const bool lookOnly = opts.command == orvik::CliOptions::Command::Show ||
-                          opts.command == orvik::CliOptions::Command::Print ||
                           opts.command == orvik::CliOptions::Command::Diff ||
                           opts.command == orvik::CliOptions::Command::ExportCsv ||
                           opts.command == orvik::CliOptions::Command::ImportCsv ||
@@ -152,23 +115,9 @@ int main(int argc, char** argv) {
                 cancelTransfer();
         });
 
-    QCoreApplication::setApplicationName(QStringLiteral("Orvik"));
-    QCoreApplication::setOrganizationName(QStringLiteral("Orvik"));
-    orvik::ProgramFolder folder{QCoreApplication::applicationDirPath().toStdString(), "orvik"};
-    if (!opts.appDir.empty())
-        folder.dir = opts.appDir;
-    else if (!orvik::ProgramFolderIsWritable(folder.dir))
-        folder.dir = orvik::UserProgramFolder(
-            folder.dir,
-            QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation).toStdString());
-
-    orvik::CliPrompter prompter(opts.yes, opts.retries,
-                                {orvik::StdinIsTerminal(), orvik::AskOnTerminal, print});
-    orvik::QtReleaseLauncher launcher;
-    orvik::AppContext ctx(folder, {prompter, launcher});
-    orvik::UseSystemDates(ctx.services);
-    orvik::StartUp(ctx, {}, lookOnly ? orvik::SettingsWrites::None : orvik::SettingsWrites::Store,
-                   orvik::PortCheck::Never);
+    orvik::CliSession session(opts, !lookOnly);
+    orvik::AppContext& ctx = session.ctx;
+    orvik::CliPrompter& prompter = session.prompter;
     // A read is complete once its file is saved.
     prompter.holdBack(ctx.tr(ctx.texts.msg.ReadCompleted));
     ctx.settings.CommPort = opts.port; // used as given: a pseudo-terminal works too
@@ -188,7 +137,7 @@ int main(int argc, char** argv) {
         if (showProgress)
             std::fprintf(stderr, "\r%*s\r", static_cast<int>(orvik::ProgressBar(0).size()), "");
     };
-    hooks.showRadioInfo = [&] { print(orvik::RadioInfoText(ctx.doc.radioInfo)); };
+    hooks.showRadioInfo = [&] { orvik::PrintLine(orvik::RadioInfoText(ctx.doc.radioInfo)); };
     // A write may go on with a verify or follow a backup: the run decides when it is over.
     orvik::WriteRun* run = nullptr;
     orvik::FleetSession* fleet = nullptr; // while write-group runs, it takes every end
@@ -227,7 +176,7 @@ int main(int argc, char** argv) {
     const auto stopped = [&](int status) {
         if (!stop || !stop->received())
             return status;
-        print(orvik::StoppedBySignalText(ctx.lang, stop->received()));
+        orvik::PrintLine(orvik::StoppedBySignalText(ctx.lang, stop->received()));
         return stop->exitStatus(status);
     };
 
@@ -260,7 +209,7 @@ int main(int argc, char** argv) {
             {engine, writeRun, pauseTimer, tickTimer, [&] { return stop && stop->received() != 0; },
              [&](std::function<void()> step) { QTimer::singleShot(0, &app, step); },
              [&] { app.exec(); }, [&] { QTimer::singleShot(0, &app, &QCoreApplication::quit); },
-             print,
+             orvik::PrintLine,
              showProgress ? std::function<void(const std::string&)>([](const std::string& line) {
                  std::fprintf(stderr, "%s\n", line.c_str());
              })
@@ -290,12 +239,12 @@ int main(int argc, char** argv) {
     case orvik::CliOptions::Command::Info:
         engine.startRadioInfo(true);
         break;
-    case orvik::CliOptions::Command::Print:
-        return orvik::RunPrintCommand(ctx, opts);
+    case orvik::CliOptions::Command::Print: // never here: handed over before the start
+        return kFailed;
     case orvik::CliOptions::Command::Show:
         if (!orvik::OpenDocument(ctx, opts.file))
             return kFailed;
-        print(orvik::DocumentSummary(ctx));
+        orvik::PrintLine(orvik::DocumentSummary(ctx));
         return kSuccess;
     }
     if (!outcome)
@@ -304,20 +253,20 @@ int main(int argc, char** argv) {
     bool ok = outcome.value_or(false);
     if (opts.command == orvik::CliOptions::Command::Verify) {
         if (!ok) {
-            print("Verify failed: the radio could not be read back.");
+            orvik::PrintLine("Verify failed: the radio could not be read back.");
         } else {
             const auto found = orvik::VerifyReport(ctx, sent, ctx.link.image);
             PrintLines(found.addresses);
             PrintLines(found.fields);
             ok = found.matches();
-            print(ok ? "Verify: the radio holds " + opts.file + "."
-                     : "Verify failed: the radio does not hold " + opts.file + ".");
+            orvik::PrintLine(ok ? "Verify: the radio holds " + opts.file + "."
+                                : "Verify failed: the radio does not hold " + opts.file + ".");
         }
     } else if (ok && opts.command == orvik::CliOptions::Command::Read && !stop->received()) {
         const auto saved = orvik::SaveReadDocument(ctx, opts.file);
         ok = saved.saved;
         for (const auto& line : ok ? prompter.takeHeldBack() : saved.lines)
-            print(line);
+            orvik::PrintLine(line);
     }
     orvik::ShutDown(ctx);
     return stopped(ok ? kSuccess : kFailed);

@@ -192,5 +192,23 @@ TEST_F(CliPrint, FailuresLeaveNoFileAndUsageErrorsSayHow) {
     EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
+// Printing is a program of its own beside orvik-cli; without it, print says which program
+// is missing and fails at once, and the other commands do not need it.
+TEST_F(CliPrint, WithoutItsPrintProgramPrintSaysSoAndTheRestWorks) {
+    const auto lone = app.root.path() / "orvik-cli";
+    std::filesystem::copy_file(ORVIK_BIN_DIR "/orvik-cli", lone);
+    const auto r = test::RunProgram(lone.string(), {"--app-dir", app.bin().string(), "print",
+                                                    data.string(), "--pdf", pdf.string()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find((app.root.path() / "orvik-cli-print").string()), std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    EXPECT_EQ(
+        test::RunProgram(lone.string(), {"--app-dir", app.bin().string(), "show", data.string()})
+            .status,
+        0);
+}
+
 } // namespace
 } // namespace orvik

@@ -20,6 +20,10 @@ shown=$("$prefix/bin/orvik-cli" show "$prefix/lib/orvik/bin/Init/RM40A_0.dat")
 grep -q "136 - 174 MHz" <<< "$shown" || fail "orvik-cli show on a template said: $shown"
 stock=$("$prefix/bin/orvik-cli" stock)
 grep -q "^PMR446: 16 channels" <<< "$stock" || fail "orvik-cli stock said: $stock"
+# print is handed to the print program beside orvik-cli, found through the link in bin/.
+"$prefix/bin/orvik-cli" print "$prefix/lib/orvik/bin/Init/RM40A_0.dat" --pdf "$work/report.pdf" \
+  > "$work/print.log" 2>&1 || { cat "$work/print.log"; fail "orvik-cli print from the prefix"; }
+[[ -s $work/report.pdf ]] || fail "orvik-cli print wrote no report"
 
 desktop-file-validate "$prefix/share/applications/org.orvik.Orvik.desktop"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/org.orvik.Orvik.metainfo.xml" \
@@ -28,6 +32,7 @@ appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/org.orvik.Orvi
 expected=(
   usr/bin/orvik usr/bin/orvik-cli usr/bin/orvik-radiosim
   usr/lib/orvik/bin/orvik usr/lib/orvik/bin/orvik-cli usr/lib/orvik/bin/orvik-radiosim
+  usr/lib/orvik/bin/orvik-cli-print
   usr/lib/orvik/bin/language/english.ini usr/lib/orvik/bin/language/chinese.ini
   usr/lib/orvik/bin/language/mysetup.ini usr/lib/orvik/bin/dec.tbl
   usr/lib/orvik/bin/Init/RM40A_0.dat usr/lib/orvik/bin/Init/RM40A_1.dat
