@@ -17,6 +17,7 @@ first_start() {
 first_start 1366x768
 first_start 1920x1080
 QT_SCALE_FACTOR=2 first_start 1920x1080
+QT_SCALE_FACTOR=2 first_start 3840x2160
 # The report of the 16-channel sample, as `orvik-cli print` makes it.
 top=$PWD work=$(mktemp -d)
 cp tests/data/sixteen_channels.dat "$work/radio.dat"
