@@ -10,7 +10,8 @@ radios=${1:-5}
 bin=build/bin
 work=$(mktemp -d)
 sim=
-trap 'kill $sim 2>/dev/null || true; rm -rf "$work"' EXIT
+# A virtual radio saves its memory as it ends: it is waited for before its folder goes.
+trap '[ -z "$sim" ] || { kill $sim; wait $sim; } 2>/dev/null || true; rm -rf "$work"' EXIT
 
 args=()
 for i in $(seq "$radios"); do
@@ -30,6 +31,7 @@ for _ in $(seq 50); do [ -s "$work/one.out" ] && break; sleep 0.1; done
 "$bin/orvik-cli" --app-dir "$work/app" read --port "$(head -n1 "$work/one.out")" --yes \
     "$work/doc.dat" >/dev/null
 kill $one
+wait $one 2>/dev/null || true
 
 "$bin/orvik-cli" --app-dir "$work/app" --trace write-group "$work/doc.dat" --port "$port" --yes \
     --count "$radios" --backup "$work/backups" --verify --self-id 101 \

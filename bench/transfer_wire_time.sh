@@ -8,7 +8,9 @@ cd "$(dirname "$0")/.."
 runs=${1:-5}
 bin=build/bin
 work=$(mktemp -d)
-trap 'kill $sim 2>/dev/null || true; rm -rf "$work"' EXIT
+sim=
+# The virtual radio saves its memory as it ends: it is waited for before its folder goes.
+trap '[ -z "$sim" ] || { kill $sim; wait $sim; } 2>/dev/null || true; rm -rf "$work"' EXIT
 
 "$bin/orvik-radiosim" --pace --demo --memory "$work/radio.mem" >"$work/sim.out" &
 sim=$!
