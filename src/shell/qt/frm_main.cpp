@@ -31,7 +31,6 @@
 #include "shell/qt/recent_files_menu.h"
 #include "shell/qt/toolbar_icons.h"
 #include "shell/qt/undo_commands.h"
-#include "shell/qt/user_settings.h"
 #include "shell/qt/window_geometry.h"
 #include "shell/qt/window_menu.h"
 #include "shell/qt/window_placement.h"
@@ -52,7 +51,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
@@ -69,7 +67,6 @@ namespace orvik {
 namespace {
 
 const QString kChannelGrid = QStringLiteral("frmCommChInfo");
-const QString kTreePanelKey = QStringLiteral("Settings/TreePanel");
 
 // Toolbar buttons by key, the menu item they act as, and their picture.
 struct ToolSpec {
@@ -148,11 +145,8 @@ frmMain::frmMain(AppContext& ctx, SerialPort& port, PortLister listPorts, Editor
     ApplyMainWindowTexts();
     BuildFunctionTree();
     LoadNewDoc();
-    PlaceOnFirstShow(this, [this] {
-        QSize wanted;
-        const bool fresh = RestoreMainGeometry(this, [&] { return wanted = firstStartSize(); });
-        placeTreePanel(fresh ? std::optional(wanted) : std::nullopt);
-    });
+    PlaceOnFirstShow(this,
+                     [this] { RestoreMainGeometry(this, [this] { return firstStartSize(); }); });
 }
 
 // Room for the grid with the detail editor beside it, measured on a detail editor that is
@@ -163,32 +157,6 @@ QSize frmMain::firstStartSize() {
                                                                      : detail->second(ctx_));
     ctx_.history.absorb(ctx_.doc);
     return MainWindowSizeFor(this, mdiArea_, RoomForChannelWindows(mdiArea_, measured.get()));
-}
-
-// The function tree shows as it was last shown. A window placed afresh (the first start,
-// another screen) shows it only when it holds it beside the grid and its detail editor: on
-// a narrower screen (a 1366-pixel laptop, 200 % scale) the tree's room goes to the grid,
-// whose commands are all in the menus as well.
-void frmMain::placeTreePanel(std::optional<QSize> freshlyPlacedFor) {
-    if (!freshlyPlacedFor) {
-        showTreePanel(UserSettings().value(kTreePanelKey, true).toBool());
-        return;
-    }
-    const int width =
-        windowState() & Qt::WindowMaximized
-            ? screen()->availableGeometry().width() - (frameGeometry().width() - geometry().width())
-            : geometry().width();
-    chooseTreePanel(width >= freshlyPlacedFor->width());
-}
-
-void frmMain::showTreePanel(bool shown) {
-    Picture1->setVisible(shown);
-    menus_["mnuTreeView"]->setChecked(shown);
-}
-
-void frmMain::chooseTreePanel(bool shown) {
-    showTreePanel(shown);
-    UserSettings().setValue(kTreePanelKey, shown);
 }
 
 // The child windows close after this window's own members are gone: nothing may tell it of
@@ -218,7 +186,10 @@ void frmMain::buildWindow() {
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setAutoRaise(true);
     Toolbar1->setIcon(ToolbarIcon("window-close"));
-    connect(Toolbar1, &QToolButton::clicked, this, [this] { chooseTreePanel(false); });
+    connect(Toolbar1, &QToolButton::clicked, this, [this] {
+        Picture1->hide();
+        menus_["mnuTreeView"]->setChecked(false);
+    });
     headerLayout->addWidget(Label1, 1);
     headerLayout->addWidget(Toolbar1);
     TreeView1 = new QTreeWidget;
@@ -565,7 +536,7 @@ void frmMain::connectCommands() {
     on("MnuProPassWord", [this] { showPassWordWindow(); });
     on("mnuComm", [this] { showPortWindow(); });
     on("mnuLanguage", [this] { showLanguageWindow(); });
-    on("mnuTreeView", [this](bool checked) { chooseTreePanel(checked); });
+    on("mnuTreeView", [this](bool checked) { Picture1->setVisible(checked); });
     on("mnuViewToolbar", [this](bool checked) { tbToolBar->setVisible(checked); });
     on("mnuViewStatusBar", [this](bool checked) { statusBar()->setVisible(checked); });
     on("mnuWindowCascade", [this] { mdiArea_->cascadeSubWindows(); });

@@ -14,7 +14,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 
 class QLabel;
 class QMdiArea;
@@ -88,9 +87,6 @@ class frmMain : public QMainWindow, public EditorHost {
     void applyVisibility();
     void fitTreePanel();
     QSize firstStartSize();
-    void placeTreePanel(std::optional<QSize> freshlyPlacedFor);
-    void showTreePanel(bool shown);
-    void chooseTreePanel(bool shown);
     void updateTitleAndStatus();
     void showDocument();
     void fileNew();

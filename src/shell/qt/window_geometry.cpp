@@ -63,7 +63,7 @@ QRect FitOnScreen(QRect inner, QMargins frame, QRect available) {
     return inner;
 }
 
-bool RestoreMainGeometry(QWidget* window, const std::function<QSize()>& firstStart) {
+void RestoreMainGeometry(QWidget* window, const std::function<QSize()>& firstStart) {
     auto s = UserSettings();
     s.beginGroup(QStringLiteral("Settings"));
     const bool stored = s.contains(QStringLiteral("MainWidth"));
@@ -79,14 +79,13 @@ bool RestoreMainGeometry(QWidget* window, const std::function<QSize()>& firstSta
         window->setGeometry(FitOnScreen(r, frameOf(window), available));
         if (s.value(QStringLiteral("MainMaximized"), false).toBool())
             window->setWindowState(window->windowState() | Qt::WindowMaximized);
-        return false;
+        return;
     }
     // Without a window manager nothing maximises; the window then fills the screen itself.
     const FirstPlace first = PlanFirstPlace(firstStart(), frameOf(window), available);
     window->setGeometry(first.inner);
     if (first.maximised)
         window->setWindowState(window->windowState() | Qt::WindowMaximized);
-    return true;
 }
 
 void StoreMainGeometry(const QWidget* window) {

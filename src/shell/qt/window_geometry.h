@@ -13,8 +13,8 @@ namespace orvik {
 // always been kept. A place moved partly off the screen comes back onto it. With nothing
 // stored, or a size the screen cannot hold (another monitor, another scale), the window
 // opens at the inner size `firstStart` gives in the middle of the screen, or maximised when the
-// screen is smaller than that. True when the window was placed afresh so.
-bool RestoreMainGeometry(QWidget* window, const std::function<QSize()>& firstStart);
+// screen is smaller than that.
+void RestoreMainGeometry(QWidget* window, const std::function<QSize()>& firstStart);
 // The window's inner rectangle moved and shrunk as little as needed so that, with its frame
 // around it, it lies inside `available`: a title bar never above the screen's edge, a
 // status bar never below it (a twips size made for 100 % can be taller than the screen at

@@ -26,13 +26,11 @@
 #include <QProgressBar>
 #include <QProxyStyle>
 #include <QPushButton>
-#include <QSettings>
 #include <QStandardPaths>
 
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
-#include <QToolButton>
 #include <QTreeWidget>
 #include <algorithm>
 #include <fstream>
@@ -117,9 +115,8 @@ TEST(MainWindow, WhatIsShownAndHidden) {
         b.window->CloseCurAllWindows();
         EXPECT_FALSE(b.item("mnuCHEdit").isVisible());
         EXPECT_FALSE(b.window->toolButton("CHCut")->isVisible());
-        for (const char* checked : {"mnuViewToolbar", "mnuViewStatusBar"})
+        for (const char* checked : {"mnuTreeView", "mnuViewToolbar", "mnuViewStatusBar"})
             EXPECT_TRUE(b.item(checked).isChecked()) << checked;
-        EXPECT_EQ(b.item("mnuTreeView").isChecked(), b.window->functionTree()->isVisible());
         EXPECT_EQ(b.item("mnuFileOpen").shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
         EXPECT_EQ(b.item("mnuReadFromRadio").shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
 
@@ -662,9 +659,7 @@ TEST(MainWindow, TreeNodeRunsItsCommandOncePerClickAndOnEnter) {
     SingleClickStyle style;
     MainWindowBench b;
     ASSERT_TRUE(test::ShowActive(*b.window));
-    b.item("mnuTreeView").trigger(); // the test screen is too narrow for it unasked
     QTreeWidget& tree = *b.window->functionTree();
-    ASSERT_TRUE(tree.isVisible());
     tree.setStyle(&style);
     int runs = 0;
     QObject::connect(&b.item("mnuEmbeddedMsg"), &QAction::triggered, [&] { ++runs; });
@@ -679,32 +674,6 @@ TEST(MainWindow, TreeNodeRunsItsCommandOncePerClickAndOnEnter) {
     QTest::keyClick(&tree, Qt::Key_Return);
     EXPECT_EQ(runs, 2);
     tree.setStyle(nullptr);
-}
-
-// The test screen (800 pixels) cannot hold the tree beside the grid and its detail editor:
-// a first start hides it; from then on it stays as last shown, the user's choice included.
-TEST(MainWindow, TheTreeGivesItsRoomToTheGridOnANarrowScreenUntilShown) {
-    QSettings(QStringLiteral("Orvik"), QStringLiteral("Orvik")).clear();
-    const auto shown = [](MainWindowBench& b) {
-        EXPECT_EQ(b.item("mnuTreeView").isChecked(), b.window->functionTree()->isVisible());
-        return b.window->functionTree()->isVisible();
-    };
-    {
-        MainWindowBench b;
-        EXPECT_FALSE(shown(b));
-        b.item("mnuTreeView").trigger();
-        EXPECT_TRUE(shown(b));
-        EXPECT_TRUE(b.window->close());
-    }
-    {
-        MainWindowBench b;
-        EXPECT_TRUE(shown(b));
-        test::Child<QToolButton>(*b.window, "Toolbar1").click();
-        EXPECT_FALSE(shown(b));
-        EXPECT_TRUE(b.window->close());
-    }
-    MainWindowBench b;
-    EXPECT_FALSE(shown(b));
 }
 
 TEST(MainWindow, ToolbarHasItsCaptionAndTheViewItemFollowsIt) {

@@ -26,9 +26,6 @@ TEST(Screenshots, MainWindow) {
         test::MainWindowOnRadio b({.language = language});
         auto& window = b.window;
         window->resize(960, 640);
-        // Every part of the window, the tree too, which this small screen leaves hidden.
-        if (QAction* tree = window->menuItem(QStringLiteral("mnuTreeView")); !tree->isChecked())
-            tree->trigger();
         window->menuItem(QStringLiteral("mnuReadFromRadio"))->trigger();
         ASSERT_TRUE(QTest::qWaitFor([&] { return window->engine().status().kind == 0; }, 10000));
         window->OpenEditorWindow(QStringLiteral("FrmEmbMsg"));
