@@ -37,7 +37,8 @@
 
 namespace {
 
-enum ExitStatus { kSuccess = 0, kFailed = 1, kUsage = 2 };
+// A usage error (2) ends at the arguments.
+enum ExitStatus { kSuccess = 0, kFailed = 1 };
 
 // The frequencies a radio could not be given are named, and nothing goes out.
 bool Sendable(orvik::AppContext& ctx, const std::string& file, const char* step) {
