@@ -13,6 +13,7 @@
 namespace orvik {
 namespace {
 
+// Named first: the per-user program folder is named after the program.
 ProgramFolder programFolder(const CliOptions& opts) {
     QCoreApplication::setApplicationName(QStringLiteral("Orvik"));
     QCoreApplication::setOrganizationName(QStringLiteral("Orvik"));
